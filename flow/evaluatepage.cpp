@@ -1,0 +1,59 @@
+#include "flow/evaluatepage.h"
+
+#include "flow/windowops.h"
+#include "rating/ratestage.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+constexpr PageRow kPageTable[] = {
+    {1, Window::Form1, 1, Window::Form2},  {2, Window::Form2, 10, Window::Form3},
+    {3, Window::Form3, 11, Window::Form4}, {4, Window::Form4, 12, Window::Form5},
+    {5, Window::Form5, 8, Window::Form6},  {6, Window::Form6, 2, Window::Form7},
+    {7, Window::Form7, 5, std::nullopt},
+};
+
+constexpr const char *kTickBoxNames[] = {
+    "Check1", "Check2", "Check3", "Check4",  "Check5",  "Check6",
+    "Check7", "Check8", "Check9", "Check10", "Check11", "Check12",
+};
+
+// A tick box's value goes through its decimal text, so a clear box counts 0 and a ticked one 1.
+double ValueOf(std::int16_t state)
+{
+    const std::string text = std::to_string(state);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+} // namespace
+
+std::span<const PageRow> PageTable()
+{
+    return kPageTable;
+}
+
+const char *TickBoxName(int row)
+{
+    return kTickBoxNames[row - 1];
+}
+
+void EvaluatePage(StageNumber stage, ResultShown &resultShown)
+{
+    const PageRow &row = kPageTable[stage - 1];
+    const StageNumber stageNumber = row.stage;
+
+    TickTotal tickTotal = 0;
+    for (int box = 1; box <= row.tickBoxes; ++box)
+        tickTotal = tickTotal + ValueOf(ReadTickBox(row.page, TickBoxName(box)));
+
+    CloseWindow(row.page);
+    RateStage(stageNumber, tickTotal, resultShown);
+
+    // The last page always ends on a result, so its flag is never looked at.
+    if (row.next && resultShown == 0)
+        OpenWindow(*row.next);
+}

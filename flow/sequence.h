@@ -1,0 +1,23 @@
+#pragma once
+
+#include "flow/types.h"
+
+#include <span>
+
+void StartUp();
+
+// The Click handlers of the buttons that move between windows; the Next buttons hand over
+// to EvaluatePage.
+void GetStarted();
+void Again();
+void Exit();
+
+struct ButtonWiring
+{
+    Window window;
+    const char *button;
+    void (*handler)();
+};
+
+// Which handler runs when which button of which window is clicked.
+std::span<const ButtonWiring> ButtonWirings();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "flow/types.h"
+
+// The window operations: the only place where the program's flow touches the toolkit.
+
+// Builds the window afresh if it is closed, shows it without an owner and makes it active.
+void OpenWindow(Window window);
+// Takes the window off the screen; it is destroyed once the running handler has returned.
+void CloseWindow(Window window);
+// Ends the program as soon as the running handler returns, with status 0.
+void EndProgram();
+// The state of a tick box of an open window: 0 clear, 1 ticked.
+std::int16_t ReadTickBox(Window window, const char *tickBox);
+// Replaces what a text box of an open window shows.
+void SetText(Window window, const char *textBox, const char *text);
+
+// Runs the event loop until the program ends and returns its exit status.
+int RunEventLoop();

@@ -1,0 +1,14 @@
+#include "flow/sequence.h"
+#include "flow/windowops.h"
+
+#include <QApplication>
+
+int main(int, char *argv[])
+{
+    // The program takes no command line: the toolkit sees the program's name alone.
+    int argc = 1;
+    char *arguments[] = {argv[0], nullptr};
+    QApplication application(argc, arguments);
+    StartUp();
+    return RunEventLoop();
+}

@@ -1,0 +1,130 @@
+#include "windows/checklistpage.h"
+
+#include "content/statements.h"
+#include "windows/controls.h"
+#include "windows/fonts.h"
+#include "windows/pushbutton.h"
+#include "windows/twips.h"
+
+#include <QCheckBox>
+#include <QIcon>
+#include <QLabel>
+
+#include <span>
+
+namespace {
+
+// Where each statement label stands, in twips; its tick box shares the row's top.
+struct RowDesign
+{
+    int top;
+    int width;
+    int height;
+};
+
+constexpr RowDesign kPage1Rows[] = {
+    {600, 4455, 495},
+};
+constexpr RowDesign kPage2Rows[] = {
+    {480, 5535, 495},  {1080, 5415, 255}, {1440, 5895, 255}, {1800, 5895, 495}, {2400, 5055, 495},
+    {3000, 5655, 255}, {3360, 5175, 495}, {3960, 5655, 495}, {4560, 4815, 495}, {5160, 5055, 495},
+};
+constexpr RowDesign kPage3Rows[] = {
+    {480, 6255, 495},  {1080, 5175, 255}, {1440, 5415, 495}, {2040, 6135, 495},
+    {2640, 6135, 495}, {3240, 5895, 255}, {3600, 6255, 255}, {3960, 5895, 495},
+    {4560, 5055, 255}, {4920, 6255, 735}, {5760, 5655, 495},
+};
+constexpr RowDesign kPage4Rows[] = {
+    {480, 6015, 255},  {840, 6015, 495},  {1440, 5535, 255}, {1800, 4935, 495},
+    {2400, 5415, 495}, {3000, 5655, 495}, {3600, 6015, 495}, {4200, 6015, 495},
+    {4800, 5535, 495}, {5400, 6135, 495}, {6000, 5895, 495}, {6600, 4935, 495},
+};
+constexpr RowDesign kPage5Rows[] = {
+    {480, 4215, 255},  {840, 4935, 495},  {1440, 4815, 495}, {2040, 5655, 495},
+    {2640, 4935, 495}, {3240, 5655, 495}, {3840, 4695, 495}, {4440, 5415, 495},
+};
+constexpr RowDesign kPage6Rows[] = {
+    {480, 5655, 495},
+    {1080, 5175, 495},
+};
+constexpr RowDesign kPage7Rows[] = {
+    {480, 5175, 495}, {1080, 5535, 495}, {1680, 5655, 255}, {2160, 5535, 495}, {2760, 4575, 255},
+};
+
+struct PageDesign
+{
+    const char *name;
+    int left;
+    int top;
+    std::span<const RowDesign> rows;
+};
+
+constexpr PageDesign kPages[] = {
+    {"Form1", 510, 570, kPage1Rows},   {"Form2", 720, 570, kPage2Rows},
+    {"Form3", 945, 570, kPage3Rows},   {"Form4", 1170, 810, kPage4Rows},
+    {"Form5", 1395, 810, kPage5Rows},  {"Form6", 1620, 810, kPage6Rows},
+    {"Form7", 1845, 1035, kPage7Rows},
+};
+
+constexpr int kClientWidth = 6885;
+constexpr int kClientHeight = 7200;
+constexpr int kTickBoxLeft = 120;
+constexpr int kTickBoxSize = 255;
+constexpr int kStatementLeft = 480;
+
+QString Numbered(const char *stem, qsizetype number)
+{
+    return QLatin1String(stem) + QString::number(number);
+}
+
+} // namespace
+
+ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
+    : QWidget(parent)
+{
+    const PageDesign &page = kPages[stage - 1];
+    const std::span<const char *const> statements = PageStatements(stage);
+    Q_ASSERT(statements.size() == page.rows.size());
+
+    SetUpWindow(this, page.name, QStringLiteral("Evaluate yourself"),
+                QIcon(QStringLiteral(":/content/images/smiley.ico")),
+                QRect(page.left, page.top, kClientWidth, kClientHeight));
+
+    AddLabel(this, "Label1", QRect(720, 120, 5415, 375),
+             QStringLiteral("Self-rating Checklist of Speaking Proficiency"),
+             DesignFont(kArial, 12, true), Qt::AlignHCenter);
+
+    QWidget *previous = nullptr;
+    QCheckBox *first = nullptr;
+    for (std::size_t index = 0; index < page.rows.size(); ++index) {
+        const RowDesign &row = page.rows[index];
+        const qsizetype number = static_cast<qsizetype>(index) + 1;
+        const QString statement = QString::fromUtf8(statements[index]);
+
+        auto *tickBox = new QCheckBox(this);
+        tickBox->setObjectName(Numbered("Check", number));
+        tickBox->setGeometry(Pixels(QRect(kTickBoxLeft, row.top, kTickBoxSize, kTickBoxSize)));
+        tickBox->setAccessibleName(statement);
+
+        // The statement names its box for screen readers; "&&" keeps an "&" from becoming a
+        // shortcut.
+        QLabel *label = AddLabel(this, Numbered("Label", number + 1),
+                                 QRect(kStatementLeft, row.top, row.width, row.height),
+                                 QString(statement).replace(QLatin1Char('&'), QLatin1String("&&")),
+                                 DesignFont(kMsSansSerif, 9.75), Qt::AlignLeft);
+        label->setBuddy(tickBox);
+
+        if (previous)
+            setTabOrder(previous, tickBox);
+        else
+            first = tickBox;
+        previous = tickBox;
+    }
+
+    PushButton *next = AddButton(this, "Cmd1", QRect(5880, 6720, 855, 375), QStringLiteral("Next"));
+    if (stage == 1)
+        next->setToolTip(QStringLiteral("Click me!"));
+    setTabOrder(previous, next);
+
+    first->setFocus();
+}

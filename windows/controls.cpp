@@ -1,0 +1,57 @@
+#include "windows/controls.h"
+
+#include "windows/fonts.h"
+#include "windows/pushbutton.h"
+#include "windows/twips.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+
+void SetUpWindow(QWidget *window, const QString &name, const QString &title, const QIcon &icon,
+                 QRect clientTwips)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    window->setWindowIcon(icon);
+    window->setFont(DefaultFont());
+    window->setGeometry(Pixels(clientTwips));
+}
+
+QLabel *AddLabel(QWidget *window, const QString &name, QRect twips, const QString &text,
+                 const QFont &font, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(window);
+    label->setObjectName(name);
+    label->setGeometry(Pixels(twips));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+PushButton *AddButton(QWidget *window, const QString &name, QRect twips, const QString &caption)
+{
+    auto *button = new PushButton(caption, window);
+    button->setObjectName(name);
+    button->setGeometry(Pixels(twips));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QLabel *AddPicture(QWidget *window, const QString &name, QRect twips, const QPixmap &picture,
+                   const QString &description)
+{
+    auto *area = new QLabel(window);
+    area->setObjectName(name);
+    area->setGeometry(Pixels(twips));
+    area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area->setPixmap(picture);
+    area->setFocusPolicy(Qt::StrongFocus);
+    area->setAccessibleName(description);
+    return area;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QIcon;
+class QLabel;
+class QPixmap;
+class QWidget;
+class PushButton;
+
+// Building blocks shared by the window designs. Every rectangle is in twips.
+
+void SetUpWindow(QWidget *window, const QString &name, const QString &title, const QIcon &icon,
+                 QRect clientTwips);
+
+// A label wraps at words within its box and is cut at its bottom edge; it takes no focus and
+// lets mouse clicks through.
+QLabel *AddLabel(QWidget *window, const QString &name, QRect twips, const QString &text,
+                 const QFont &font, Qt::Alignment alignment);
+
+PushButton *AddButton(QWidget *window, const QString &name, QRect twips, const QString &caption);
+
+// A picture area shows its picture unscaled from the top-left corner, cut at its edges, with no
+// border. It takes the focus from Tab but shows no sign of it.
+QLabel *AddPicture(QWidget *window, const QString &name, QRect twips, const QPixmap &picture,
+                   const QString &description);

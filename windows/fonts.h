@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+// A font of the window designs, sized in pixels (a point is 4/3 of a pixel at 96 dpi) so that
+// text keeps its proportion to the fixed boxes at any scale. Families that Linux lacks are
+// given similar metric faces.
+QFont DesignFont(const char *family, double points, bool bold = false);
+
+// The font of every control whose design names none.
+QFont DefaultFont();
+
+inline constexpr const char *kMsSansSerif = "MS Sans Serif";
+inline constexpr const char *kArial = "Arial";
+inline constexpr const char *kVerdana = "Verdana";

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+// The result window: the level in large red type between two lines of text, Again and Exit.
+class ResultWindow : public QWidget
+{
+public:
+    explicit ResultWindow(QWidget *parent = nullptr);
+};

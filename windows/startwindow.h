@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+// The start window: credits, an emblem in each top corner, a banner and Get started.
+class StartWindow : public QWidget
+{
+public:
+    explicit StartWindow(QWidget *parent = nullptr);
+};

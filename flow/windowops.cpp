@@ -61,7 +61,6 @@ void OpenWindow(Window window)
         slot = widget;
     }
     slot->show();
-    slot->raise();
     slot->activateWindow();
 }
 

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The real program on a real X server with a window manager: it opens on one window, a pass
+# through the pages by keyboard ends on a result, Again by mouse starts over, and closing the
+# open window from its title bar ends the program with status 0.
+# Usage (inside tools/x-session): smoke_x11.sh PATH-TO-self-rating
+set -euo pipefail
+program=$1
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+# The program's managed windows as "id title" lines.
+windows() { wmctrl -lp | awk -v pid="$pid" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'; }
+
+# Waits until the program shows exactly one window, other than the one given, that is active;
+# prints its id.
+await_window() {
+    local previous=${1:-none} list id active
+    for _ in $(seq 200); do
+        list=$(windows)
+        if [ "$(printf '%s\n' "$list" | grep -c .)" = 1 ]; then
+            id=${list%% *}
+            active=$(printf '0x%08x' "$(xdotool getactivewindow 2>/dev/null || echo 0)")
+            if [ "$id" != "$previous" ] && [ "$active" = "$id" ]; then
+                echo "$id"
+                return
+            fi
+        fi
+        sleep 0.05
+    done
+    fail "expected one new active window, found: $(windows | tr '\n' ';')"
+}
+
+title_of() { windows | awk -v id="$1" '$1 == id { $1 = ""; sub(/^ /, ""); print }'; }
+
+# The client area's place and size, as "left top width height".
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ +Width/ { w = $NF } /^ +Height/ { h = $NF } END { print x, y, w, h }'
+}
+
+expect() { # id title geometry
+    local title geometry
+    title=$(title_of "$1")
+    geometry=$(client_geometry "$1")
+    [ "$title" = "$2" ] || fail "window $1 is titled '$title', expected '$2'"
+    [ "$geometry" = "$3" ] || fail "window '$2' has client area $geometry, expected $3"
+    echo "ok: $2 at $geometry"
+}
+
+start=$(await_window)
+expect "$start" "Evaluate yourself" "211 208 312 249"
+
+xdotool key Return # Get started has the focus
+page1=$(await_window "$start")
+expect "$page1" "Evaluate yourself" "34 38 459 480"
+
+xdotool key space Tab Return # tick the one statement, then Next
+page2=$(await_window "$page1")
+expect "$page2" "Evaluate yourself" "48 38 459 480"
+
+for _ in $(seq 10); do xdotool key Tab; done # nothing ticked: through the boxes to Next
+xdotool key Return
+result=$(await_window "$page2")
+expect "$result" "Your result" "137 69 312 213"
+
+# Again, by mouse: its centre lies 16 + 28, 176 + 12 pixels into the client area.
+read -r left top _ _ < <(client_geometry "$result")
+xdotool mousemove $((left + 44)) $((top + 188)) click 1
+again=$(await_window "$result")
+expect "$again" "Evaluate yourself" "34 38 459 480"
+
+wmctrl -i -c "$again"
+for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$pid" 2>/dev/null && fail "the program still runs after its last window was closed"
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+[ "$status" = 0 ] || fail "the program ended with status $status"
+echo "ok: closing the last window ended the program with status 0"

@@ -1,0 +1,359 @@
+// The window sequence, driven by clicks and keys on the real windows.
+
+#include "flow/sequence.h"
+#include "windowtesting.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const int kBoxesOnPage[] = { 1, 10, 11, 12, 8, 2, 5 };
+
+QString PageName(int page)
+{
+    return QStringLiteral("Form%1").arg(page);
+}
+
+// Every box of an open page, in row order.
+QList<QCheckBox *> BoxesOf(QWidget *page)
+{
+    QList<QCheckBox *> boxes;
+    for (int row = 1;; ++row) {
+        auto *box = Find<QCheckBox>(page, qPrintable(QStringLiteral("Check%1").arg(row)));
+        if (!box)
+            return boxes;
+        boxes << box;
+    }
+}
+
+} // namespace
+
+class SequenceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void startUpOpensTheStartWindowAlone();
+    void getStartedReplacesTheStartWindow();
+    void pass_data();
+    void pass();
+    void onlyTheCountMatters_data();
+    void onlyTheCountMatters();
+    void keyboardPass();
+    void againStartsAFreshPass();
+    void passesRepeatAlike();
+    void exitEndsAtOnce();
+    void titleBarCloseEnds_data();
+    void titleBarCloseEnds();
+    void handlerThatClosesAndOpensKeepsRunning_data();
+    void handlerThatClosesAndOpensKeepsRunning();
+    void closedPageIsDestroyedAfterItsHandler();
+
+private:
+    // From the start window, answers pages with the given numbers of ticks, checking on the way
+    // that each page is the one expected, alone on screen and clear.
+    void answerPages(const QList<int> &ticks);
+};
+
+void SequenceTest::cleanup()
+{
+    const QStringList leftOpen = DiscardWindows();
+    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+}
+
+void SequenceTest::answerPages(const QList<int> &ticks)
+{
+    for (qsizetype index = 0; index < ticks.size(); ++index) {
+        QWidget *page = OpenWindow();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), PageName(int(index) + 1));
+        const QList<QCheckBox *> boxes = BoxesOf(page);
+        QCOMPARE(boxes.size(), kBoxesOnPage[index]);
+        for (QCheckBox *box : boxes)
+            QVERIFY2(!box->isChecked(), qPrintable(box->objectName() + " starts ticked"));
+        TickBoxes(page, ticks[index]);
+        ClickOn(Find<QPushButton>(page, "Cmd1"));
+        QCOMPARE(OpenWindowNames().size(), 1);
+    }
+}
+
+void SequenceTest::startUpOpensTheStartWindowAlone()
+{
+    StartUp();
+    QCOMPARE(ExistingWindowNames(), QStringList { "Form0" });
+    QWidget *start = OpenWindow();
+    QVERIFY(start);
+    QCOMPARE(start->windowTitle(), QStringLiteral("Evaluate yourself"));
+    CloseFromTitleBar(start);
+}
+
+void SequenceTest::getStartedReplacesTheStartWindow()
+{
+    StartUp();
+    QPointer<QWidget> start = OpenWindow();
+    ClickOn(Find<QPushButton>(start, "Command1"));
+    QCOMPARE(OpenWindowNames(), QStringList { "Form1" });
+    FlushDeferredDeletes();
+    QVERIFY2(start.isNull(), "the start window is hidden, not destroyed");
+    QCOMPARE(ExistingWindowNames(), QStringList { "Form1" });
+    CloseFromTitleBar(OpenWindow());
+}
+
+void SequenceTest::pass_data()
+{
+    QTest::addColumn<QList<int>>("ticks");
+    QTest::addColumn<QString>("level");
+
+    QTest::newRow("page 1 clear") << QList<int> { 0 } << "0";
+    QTest::newRow("page 2 none") << QList<int> { 1, 0 } << "0+";
+    QTest::newRow("page 2 nine") << QList<int> { 1, 9 } << "0+";
+    QTest::newRow("page 3 none") << QList<int> { 1, 10, 0 } << "1";
+    QTest::newRow("page 3 two") << QList<int> { 1, 10, 2 } << "1";
+    QTest::newRow("page 3 three") << QList<int> { 1, 10, 3 } << "1+";
+    QTest::newRow("page 3 ten") << QList<int> { 1, 10, 10 } << "1+";
+    QTest::newRow("page 4 two") << QList<int> { 1, 10, 11, 2 } << "2";
+    QTest::newRow("page 4 three") << QList<int> { 1, 10, 11, 3 } << "2+";
+    QTest::newRow("page 4 eleven") << QList<int> { 1, 10, 11, 11 } << "2+";
+    QTest::newRow("page 5 none") << QList<int> { 1, 10, 11, 12, 0 } << "3";
+    QTest::newRow("page 5 three") << QList<int> { 1, 10, 11, 12, 3 } << "3+";
+    QTest::newRow("page 5 seven") << QList<int> { 1, 10, 11, 12, 7 } << "3+";
+    QTest::newRow("page 6 none") << QList<int> { 1, 10, 11, 12, 8, 0 } << "4";
+    QTest::newRow("page 6 one") << QList<int> { 1, 10, 11, 12, 8, 1 } << "4";
+    QTest::newRow("page 7 none") << QList<int> { 1, 10, 11, 12, 8, 2, 0 } << "4+";
+    QTest::newRow("page 7 four") << QList<int> { 1, 10, 11, 12, 8, 2, 4 } << "4+";
+    QTest::newRow("page 7 all") << QList<int> { 1, 10, 11, 12, 8, 2, 5 } << "5";
+}
+
+void SequenceTest::pass()
+{
+    QFETCH(QList<int>, ticks);
+    QFETCH(QString, level);
+
+    StartUp();
+    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    answerPages(ticks);
+    if (QTest::currentTestFailed())
+        return;
+
+    QWidget *result = OpenWindow();
+    QVERIFY(result);
+    QCOMPARE(result->objectName(), QStringLiteral("Form8"));
+    QCOMPARE(result->windowTitle(), QStringLiteral("Your result"));
+    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), level);
+    FlushDeferredDeletes();
+    QCOMPARE(ExistingWindowNames(), QStringList { "Form8" });
+    CloseFromTitleBar(result);
+}
+
+void SequenceTest::onlyTheCountMatters_data()
+{
+    QTest::addColumn<QList<int>>("clicks"); // boxes of page 2 clicked, in this order
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("all, last first") << QList<int> { 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 } << "Form3";
+    QTest::newRow("all but the first") << QList<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10 } << "Form8";
+    QTest::newRow("all, one cleared")
+        << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4 } << "Form8";
+    QTest::newRow("one cleared and ticked again")
+        << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4, 4 } << "Form3";
+}
+
+void SequenceTest::onlyTheCountMatters()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, next);
+
+    StartUp();
+    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    answerPages({ 1 });
+    QWidget *page = OpenWindow();
+    for (int box : clicks)
+        ClickOn(Find<QCheckBox>(page, qPrintable(QStringLiteral("Check%1").arg(box))));
+    ClickOn(Find<QPushButton>(page, "Cmd1"));
+
+    QWidget *shown = OpenWindow();
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), next);
+    if (next == QLatin1String("Form8"))
+        QCOMPARE(Find<QLineEdit>(shown, "Text1")->text(), QStringLiteral("0+"));
+    CloseFromTitleBar(shown);
+}
+
+void SequenceTest::keyboardPass()
+{
+    StartUp();
+    PressKey(OpenWindow(), Qt::Key_Return); // Get started has the focus
+    for (int page = 1; page <= 7; ++page) {
+        QWidget *window = OpenWindow();
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), PageName(page));
+        for (int box = 0; box < kBoxesOnPage[page - 1]; ++box) {
+            PressKey(window, Qt::Key_Space);
+            PressKey(window, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Cmd1"));
+        PressKey(window, page % 2 ? Qt::Key_Return : Qt::Key_Space);
+    }
+    QWidget *result = OpenWindow();
+    QVERIFY(result);
+    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("5"));
+
+    PressKey(result, Qt::Key_Return); // Again has the focus
+    QWidget *first = OpenWindow();
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), QStringLiteral("Form1"));
+    QVERIFY(!Find<QCheckBox>(first, "Check1")->isChecked());
+    CloseFromTitleBar(first);
+}
+
+void SequenceTest::againStartsAFreshPass()
+{
+    StartUp();
+    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    answerPages({ 1, 10, 11, 5 });
+    QWidget *result = OpenWindow();
+    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("2+"));
+    QTest::keyClicks(Find<QLineEdit>(result, "Text1"), "typed");
+
+    ClickOn(Find<QPushButton>(result, "Cmd2"));
+    QCOMPARE(OpenWindowNames(), QStringList { "Form1" });
+    FlushDeferredDeletes();
+    QCOMPARE(ExistingWindowNames(), QStringList { "Form1" });
+
+    // The second pass sees every page clear again and shows only its own level.
+    answerPages({ 1, 10, 2 });
+    result = OpenWindow();
+    QVERIFY(result);
+    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("1"));
+    CloseFromTitleBar(result);
+}
+
+void SequenceTest::passesRepeatAlike()
+{
+    StartUp();
+    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    for (int pass = 0; pass < 25; ++pass) {
+        const int ticks = pass % 10;
+        answerPages({ 1, ticks });
+        QWidget *result = OpenWindow();
+        QVERIFY(result);
+        QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("0+"));
+        ClickOn(Find<QPushButton>(result, "Cmd2"));
+        FlushDeferredDeletes();
+        QCOMPARE(ExistingWindowNames(), QStringList { "Form1" });
+    }
+    CloseFromTitleBar(OpenWindow());
+}
+
+void SequenceTest::exitEndsAtOnce()
+{
+    StartUp();
+    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    answerPages({ 0 });
+    QWidget *result = OpenWindow();
+    QVERIFY(result);
+
+    const int status = RunProgramLoop([result] { ClickOn(Find<QPushButton>(result, "Cmd1")); });
+    QCOMPARE(status, 0);
+    // Nothing was closed or opened on the way out.
+    QCOMPARE(OpenWindowNames(), QStringList { "Form8" });
+    DiscardWindows();
+}
+
+void SequenceTest::titleBarCloseEnds_data()
+{
+    QTest::addColumn<QList<int>>("ticks"); // pages answered before the close; null: none
+    QTest::addColumn<bool>("getStarted");
+
+    QTest::newRow("start window") << QList<int>() << false;
+    QTest::newRow("page 1, ticked") << QList<int>() << true;
+    QTest::newRow("page 4") << QList<int> { 1, 10, 11 } << true;
+    QTest::newRow("page 7") << QList<int> { 1, 10, 11, 12, 8, 2 } << true;
+    QTest::newRow("result window") << QList<int> { 1, 3 } << true;
+}
+
+void SequenceTest::titleBarCloseEnds()
+{
+    QFETCH(QList<int>, ticks);
+    QFETCH(bool, getStarted);
+
+    StartUp();
+    if (getStarted)
+        ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    answerPages(ticks);
+    QWidget *window = OpenWindow();
+    QVERIFY(window);
+    const QString name = window->objectName();
+    const bool isPage = name != QLatin1String("Form0") && name != QLatin1String("Form8");
+    if (isPage)
+        TickBoxes(window, int(BoxesOf(window).size()));
+
+    const int status = RunProgramLoop([window] { CloseFromTitleBar(window); });
+    QCOMPARE(status, 0);
+    QVERIFY(OpenWindowNames().isEmpty());
+    // A page closed this way is not rated: no result window and no next page was built.
+    QVERIFY(ExistingWindowNames().isEmpty());
+}
+
+void SequenceTest::handlerThatClosesAndOpensKeepsRunning_data()
+{
+    QTest::addColumn<QList<int>>("ticks");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opens");
+
+    QTest::newRow("Get started") << QList<int>() << "Command1" << "Form1";
+    QTest::newRow("Next to a page") << QList<int>() << "Cmd1" << "Form2";
+    QTest::newRow("Next to a result") << QList<int> { 1 } << "Cmd1" << "Form8";
+    QTest::newRow("Again") << QList<int> { 0 } << "Cmd2" << "Form1";
+}
+
+void SequenceTest::handlerThatClosesAndOpensKeepsRunning()
+{
+    QFETCH(QList<int>, ticks);
+    QFETCH(QString, button);
+    QFETCH(QString, opens);
+
+    StartUp();
+    if (button != QLatin1String("Command1"))
+        ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    answerPages(ticks);
+    QWidget *window = OpenWindow();
+    QVERIFY(window);
+    if (window->objectName() == QLatin1String("Form1"))
+        TickBoxes(window, 1);
+
+    auto *target = Find<QPushButton>(window, qPrintable(button));
+    QVERIFY(target);
+    const int status = RunProgramLoop([target] { ClickOn(target); }, 300);
+    QCOMPARE(status, kStillRunning);
+    QCOMPARE(OpenWindowNames(), QStringList { opens });
+    CloseFromTitleBar(OpenWindow());
+}
+
+void SequenceTest::closedPageIsDestroyedAfterItsHandler()
+{
+    StartUp();
+    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    QPointer<QWidget> page = OpenWindow();
+    auto *next = Find<QPushButton>(page, "Cmd1");
+    // Connected after the program's own handler, so this runs once that handler has closed
+    // the page and opened the result window, before control returns to the event loop.
+    bool aliveInHandler = false;
+    QObject::connect(next, &QPushButton::clicked, next, [&] {
+        aliveInHandler = !page.isNull() && !page->isVisible()
+            && OpenWindowNames() == QStringList { "Form8" };
+    });
+    ClickOn(next);
+    QVERIFY(aliveInHandler);
+    FlushDeferredDeletes();
+    QVERIFY(page.isNull());
+    CloseFromTitleBar(OpenWindow());
+}
+
+QTEST_MAIN(SequenceTest)
+#include "tst_sequence.moc"

@@ -1,0 +1,109 @@
+#include "windowtesting.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+bool IsProgramWindow(const QWidget *widget)
+{
+    return widget->isWindow() && widget->objectName().startsWith(QLatin1String("Form"));
+}
+
+} // namespace
+
+QStringList OpenWindowNames()
+{
+    QStringList names;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (IsProgramWindow(widget) && widget->isVisible())
+            names << widget->objectName();
+    }
+    return names;
+}
+
+QWidget *OpenWindow()
+{
+    QWidget *open = nullptr;
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (IsProgramWindow(widget) && widget->isVisible()) {
+            open = widget;
+            ++count;
+        }
+    }
+    if (count != 1) {
+        QTest::qFail(qPrintable(QStringLiteral("expected one open window, found: ")
+                         + OpenWindowNames().join(QLatin1String(", "))),
+            __FILE__, __LINE__);
+        return nullptr;
+    }
+    return open;
+}
+
+QStringList ExistingWindowNames()
+{
+    QStringList names;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (IsProgramWindow(widget))
+            names << widget->objectName();
+    }
+    return names;
+}
+
+void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+void ClickOn(QWidget *control, QPoint at)
+{
+    if (at == QPoint(-1, -1))
+        at = control->rect().center();
+    QWidget *window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+        control->mapTo(window, at));
+}
+
+void TickBoxes(QWidget *page, int count)
+{
+    for (int box = 1; box <= count; ++box) {
+        const QByteArray name = "Check" + QByteArray::number(box);
+        ClickOn(Find<QCheckBox>(page, name.constData()));
+    }
+}
+
+void CloseFromTitleBar(QWidget *window)
+{
+    window->windowHandle()->close();
+}
+
+int RunProgramLoop(const std::function<void()> &firstStep, int timeoutMs)
+{
+    QTimer::singleShot(0, qApp, firstStep);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(kStillRunning); });
+    watchdog.start(timeoutMs);
+    return QApplication::exec();
+}
+
+QStringList DiscardWindows()
+{
+    const QStringList open = OpenWindowNames();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (IsProgramWindow(widget))
+            delete widget;
+    }
+    FlushDeferredDeletes();
+    return open;
+}
+
+void FlushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

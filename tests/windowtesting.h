@@ -1,0 +1,49 @@
+#pragma once
+
+// Helpers for driving the program's real windows the way a user does: keys and clicks go
+// through the window system's queue to whatever has the focus or lies under the pointer.
+
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+// The names of the program's windows that are on screen, in no particular order.
+QStringList OpenWindowNames();
+
+// The program's one open window; fails the running test (and returns null) unless exactly one
+// is open.
+QWidget *OpenWindow();
+
+// Every object of the program's windows that exists, open or waiting to be destroyed.
+QStringList ExistingWindowNames();
+
+template<typename Control>
+Control *Find(QWidget *window, const char *name)
+{
+    return window ? window->findChild<Control *>(QLatin1String(name)) : nullptr;
+}
+
+// A key press and release, delivered to the active window's focus as a keyboard would.
+void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// A left click at a point of a control (its centre by default), through its window.
+void ClickOn(QWidget *control, QPoint at = QPoint(-1, -1));
+
+// Ticks or clears boxes Check1 .. CheckN of an open page by clicking them.
+void TickBoxes(QWidget *page, int count);
+
+// Closes the window as its title bar's close box does.
+void CloseFromTitleBar(QWidget *window);
+
+// Runs the event loop, starting with the given step, until the program ends or the timeout
+// passes. Returns the exit status, or kStillRunning when the program did not end.
+inline constexpr int kStillRunning = -4242;
+int RunProgramLoop(const std::function<void()> &firstStep, int timeoutMs = 1500);
+
+// Destroys every window of the program; returns the names of those that were still open.
+QStringList DiscardWindows();
+
+// Lets deferred destruction run, as the event loop does once a handler has returned.
+void FlushDeferredDeletes();

@@ -11,13 +11,13 @@ namespace {
 
 // What a user sees after each page, written out by hand: "next" means the next page follows.
 const QStringList kOutcomes[] = {
-    { "0", "next" },
-    { "0+", "0+", "0+", "0+", "0+", "0+", "0+", "0+", "0+", "0+", "next" },
-    { "1", "1", "1", "1+", "1+", "1+", "1+", "1+", "1+", "1+", "1+", "next" },
-    { "2", "2", "2", "2+", "2+", "2+", "2+", "2+", "2+", "2+", "2+", "2+", "next" },
-    { "3", "3", "3", "3+", "3+", "3+", "3+", "3+", "next" },
-    { "4", "4", "next" },
-    { "4+", "4+", "4+", "4+", "4+", "5" },
+    {"0", "next"},
+    {"0+", "0+", "0+", "0+", "0+", "0+", "0+", "0+", "0+", "0+", "next"},
+    {"1", "1", "1", "1+", "1+", "1+", "1+", "1+", "1+", "1+", "1+", "next"},
+    {"2", "2", "2", "2+", "2+", "2+", "2+", "2+", "2+", "2+", "2+", "2+", "next"},
+    {"3", "3", "3", "3+", "3+", "3+", "3+", "3+", "next"},
+    {"4", "4", "next"},
+    {"4+", "4+", "4+", "4+", "4+", "5"},
 };
 
 const QString kNext = QStringLiteral("next");
@@ -87,7 +87,7 @@ void RatingTest::rateStage()
     }
     QCOMPARE(flag, ResultShown(1));
     // One result window, built once, showing the level.
-    QCOMPARE(ExistingWindowNames(), QStringList { "Form8" });
+    QCOMPARE(ExistingWindowNames(), QStringList {"Form8"});
     QWidget *result = OpenWindow();
     QVERIFY(result);
     QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), outcome);
@@ -99,7 +99,7 @@ void RatingTest::showResult_data()
     QTest::addColumn<LevelCode>("code");
     QTest::addColumn<QString>("shown");
 
-    const QStringList labels = { "0", "0+", "1", "1+", "2", "2+", "3", "3+", "4", "4+", "5" };
+    const QStringList labels = {"0", "0+", "1", "1+", "2", "2+", "3", "3+", "4", "4+", "5"};
     for (LevelCode code = 0; code <= 10; ++code)
         QTest::addRow("code %d", code) << code << labels[code];
     // A code with no label leaves the level box as the window was built: empty.

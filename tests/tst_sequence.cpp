@@ -11,7 +11,7 @@
 
 namespace {
 
-const int kBoxesOnPage[] = { 1, 10, 11, 12, 8, 2, 5 };
+const int kBoxesOnPage[] = {1, 10, 11, 12, 8, 2, 5};
 
 QString PageName(int page)
 {
@@ -85,7 +85,7 @@ void SequenceTest::answerPages(const QList<int> &ticks)
 void SequenceTest::startUpOpensTheStartWindowAlone()
 {
     StartUp();
-    QCOMPARE(ExistingWindowNames(), QStringList { "Form0" });
+    QCOMPARE(ExistingWindowNames(), QStringList {"Form0"});
     QWidget *start = OpenWindow();
     QVERIFY(start);
     QCOMPARE(start->windowTitle(), QStringLiteral("Evaluate yourself"));
@@ -97,10 +97,10 @@ void SequenceTest::getStartedReplacesTheStartWindow()
     StartUp();
     QPointer<QWidget> start = OpenWindow();
     ClickOn(Find<QPushButton>(start, "Command1"));
-    QCOMPARE(OpenWindowNames(), QStringList { "Form1" });
+    QCOMPARE(OpenWindowNames(), QStringList {"Form1"});
     FlushDeferredDeletes();
     QVERIFY2(start.isNull(), "the start window is hidden, not destroyed");
-    QCOMPARE(ExistingWindowNames(), QStringList { "Form1" });
+    QCOMPARE(ExistingWindowNames(), QStringList {"Form1"});
     CloseFromTitleBar(OpenWindow());
 }
 
@@ -109,24 +109,24 @@ void SequenceTest::pass_data()
     QTest::addColumn<QList<int>>("ticks");
     QTest::addColumn<QString>("level");
 
-    QTest::newRow("page 1 clear") << QList<int> { 0 } << "0";
-    QTest::newRow("page 2 none") << QList<int> { 1, 0 } << "0+";
-    QTest::newRow("page 2 nine") << QList<int> { 1, 9 } << "0+";
-    QTest::newRow("page 3 none") << QList<int> { 1, 10, 0 } << "1";
-    QTest::newRow("page 3 two") << QList<int> { 1, 10, 2 } << "1";
-    QTest::newRow("page 3 three") << QList<int> { 1, 10, 3 } << "1+";
-    QTest::newRow("page 3 ten") << QList<int> { 1, 10, 10 } << "1+";
-    QTest::newRow("page 4 two") << QList<int> { 1, 10, 11, 2 } << "2";
-    QTest::newRow("page 4 three") << QList<int> { 1, 10, 11, 3 } << "2+";
-    QTest::newRow("page 4 eleven") << QList<int> { 1, 10, 11, 11 } << "2+";
-    QTest::newRow("page 5 none") << QList<int> { 1, 10, 11, 12, 0 } << "3";
-    QTest::newRow("page 5 three") << QList<int> { 1, 10, 11, 12, 3 } << "3+";
-    QTest::newRow("page 5 seven") << QList<int> { 1, 10, 11, 12, 7 } << "3+";
-    QTest::newRow("page 6 none") << QList<int> { 1, 10, 11, 12, 8, 0 } << "4";
-    QTest::newRow("page 6 one") << QList<int> { 1, 10, 11, 12, 8, 1 } << "4";
-    QTest::newRow("page 7 none") << QList<int> { 1, 10, 11, 12, 8, 2, 0 } << "4+";
-    QTest::newRow("page 7 four") << QList<int> { 1, 10, 11, 12, 8, 2, 4 } << "4+";
-    QTest::newRow("page 7 all") << QList<int> { 1, 10, 11, 12, 8, 2, 5 } << "5";
+    QTest::newRow("page 1 clear") << QList<int> {0} << "0";
+    QTest::newRow("page 2 none") << QList<int> {1, 0} << "0+";
+    QTest::newRow("page 2 nine") << QList<int> {1, 9} << "0+";
+    QTest::newRow("page 3 none") << QList<int> {1, 10, 0} << "1";
+    QTest::newRow("page 3 two") << QList<int> {1, 10, 2} << "1";
+    QTest::newRow("page 3 three") << QList<int> {1, 10, 3} << "1+";
+    QTest::newRow("page 3 ten") << QList<int> {1, 10, 10} << "1+";
+    QTest::newRow("page 4 two") << QList<int> {1, 10, 11, 2} << "2";
+    QTest::newRow("page 4 three") << QList<int> {1, 10, 11, 3} << "2+";
+    QTest::newRow("page 4 eleven") << QList<int> {1, 10, 11, 11} << "2+";
+    QTest::newRow("page 5 none") << QList<int> {1, 10, 11, 12, 0} << "3";
+    QTest::newRow("page 5 three") << QList<int> {1, 10, 11, 12, 3} << "3+";
+    QTest::newRow("page 5 seven") << QList<int> {1, 10, 11, 12, 7} << "3+";
+    QTest::newRow("page 6 none") << QList<int> {1, 10, 11, 12, 8, 0} << "4";
+    QTest::newRow("page 6 one") << QList<int> {1, 10, 11, 12, 8, 1} << "4";
+    QTest::newRow("page 7 none") << QList<int> {1, 10, 11, 12, 8, 2, 0} << "4+";
+    QTest::newRow("page 7 four") << QList<int> {1, 10, 11, 12, 8, 2, 4} << "4+";
+    QTest::newRow("page 7 all") << QList<int> {1, 10, 11, 12, 8, 2, 5} << "5";
 }
 
 void SequenceTest::pass()
@@ -146,7 +146,7 @@ void SequenceTest::pass()
     QCOMPARE(result->windowTitle(), QStringLiteral("Your result"));
     QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), level);
     FlushDeferredDeletes();
-    QCOMPARE(ExistingWindowNames(), QStringList { "Form8" });
+    QCOMPARE(ExistingWindowNames(), QStringList {"Form8"});
     CloseFromTitleBar(result);
 }
 
@@ -155,12 +155,11 @@ void SequenceTest::onlyTheCountMatters_data()
     QTest::addColumn<QList<int>>("clicks"); // boxes of page 2 clicked, in this order
     QTest::addColumn<QString>("next");
 
-    QTest::newRow("all, last first") << QList<int> { 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 } << "Form3";
-    QTest::newRow("all but the first") << QList<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10 } << "Form8";
-    QTest::newRow("all, one cleared")
-        << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4 } << "Form8";
+    QTest::newRow("all, last first") << QList<int> {10, 9, 8, 7, 6, 5, 4, 3, 2, 1} << "Form3";
+    QTest::newRow("all but the first") << QList<int> {2, 3, 4, 5, 6, 7, 8, 9, 10} << "Form8";
+    QTest::newRow("all, one cleared") << QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4} << "Form8";
     QTest::newRow("one cleared and ticked again")
-        << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4, 4 } << "Form3";
+        << QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4, 4} << "Form3";
 }
 
 void SequenceTest::onlyTheCountMatters()
@@ -170,7 +169,7 @@ void SequenceTest::onlyTheCountMatters()
 
     StartUp();
     ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
-    answerPages({ 1 });
+    answerPages({1});
     QWidget *page = OpenWindow();
     for (int box : clicks)
         ClickOn(Find<QCheckBox>(page, qPrintable(QStringLiteral("Check%1").arg(box))));
@@ -215,18 +214,18 @@ void SequenceTest::againStartsAFreshPass()
 {
     StartUp();
     ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
-    answerPages({ 1, 10, 11, 5 });
+    answerPages({1, 10, 11, 5});
     QWidget *result = OpenWindow();
     QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("2+"));
     QTest::keyClicks(Find<QLineEdit>(result, "Text1"), "typed");
 
     ClickOn(Find<QPushButton>(result, "Cmd2"));
-    QCOMPARE(OpenWindowNames(), QStringList { "Form1" });
+    QCOMPARE(OpenWindowNames(), QStringList {"Form1"});
     FlushDeferredDeletes();
-    QCOMPARE(ExistingWindowNames(), QStringList { "Form1" });
+    QCOMPARE(ExistingWindowNames(), QStringList {"Form1"});
 
     // The second pass sees every page clear again and shows only its own level.
-    answerPages({ 1, 10, 2 });
+    answerPages({1, 10, 2});
     result = OpenWindow();
     QVERIFY(result);
     QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("1"));
@@ -239,13 +238,13 @@ void SequenceTest::passesRepeatAlike()
     ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
     for (int pass = 0; pass < 25; ++pass) {
         const int ticks = pass % 10;
-        answerPages({ 1, ticks });
+        answerPages({1, ticks});
         QWidget *result = OpenWindow();
         QVERIFY(result);
         QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("0+"));
         ClickOn(Find<QPushButton>(result, "Cmd2"));
         FlushDeferredDeletes();
-        QCOMPARE(ExistingWindowNames(), QStringList { "Form1" });
+        QCOMPARE(ExistingWindowNames(), QStringList {"Form1"});
     }
     CloseFromTitleBar(OpenWindow());
 }
@@ -254,14 +253,14 @@ void SequenceTest::exitEndsAtOnce()
 {
     StartUp();
     ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
-    answerPages({ 0 });
+    answerPages({0});
     QWidget *result = OpenWindow();
     QVERIFY(result);
 
     const int status = RunProgramLoop([result] { ClickOn(Find<QPushButton>(result, "Cmd1")); });
     QCOMPARE(status, 0);
     // Nothing was closed or opened on the way out.
-    QCOMPARE(OpenWindowNames(), QStringList { "Form8" });
+    QCOMPARE(OpenWindowNames(), QStringList {"Form8"});
     DiscardWindows();
 }
 
@@ -272,9 +271,9 @@ void SequenceTest::titleBarCloseEnds_data()
 
     QTest::newRow("start window") << QList<int>() << false;
     QTest::newRow("page 1, ticked") << QList<int>() << true;
-    QTest::newRow("page 4") << QList<int> { 1, 10, 11 } << true;
-    QTest::newRow("page 7") << QList<int> { 1, 10, 11, 12, 8, 2 } << true;
-    QTest::newRow("result window") << QList<int> { 1, 3 } << true;
+    QTest::newRow("page 4") << QList<int> {1, 10, 11} << true;
+    QTest::newRow("page 7") << QList<int> {1, 10, 11, 12, 8, 2} << true;
+    QTest::newRow("result window") << QList<int> {1, 3} << true;
 }
 
 void SequenceTest::titleBarCloseEnds()
@@ -306,10 +305,14 @@ void SequenceTest::handlerThatClosesAndOpensKeepsRunning_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("opens");
 
-    QTest::newRow("Get started") << QList<int>() << "Command1" << "Form1";
-    QTest::newRow("Next to a page") << QList<int>() << "Cmd1" << "Form2";
-    QTest::newRow("Next to a result") << QList<int> { 1 } << "Cmd1" << "Form8";
-    QTest::newRow("Again") << QList<int> { 0 } << "Cmd2" << "Form1";
+    QTest::newRow("Get started") << QList<int>() << "Command1"
+                                 << "Form1";
+    QTest::newRow("Next to a page") << QList<int>() << "Cmd1"
+                                    << "Form2";
+    QTest::newRow("Next to a result") << QList<int> {1} << "Cmd1"
+                                      << "Form8";
+    QTest::newRow("Again") << QList<int> {0} << "Cmd2"
+                           << "Form1";
 }
 
 void SequenceTest::handlerThatClosesAndOpensKeepsRunning()
@@ -331,7 +334,7 @@ void SequenceTest::handlerThatClosesAndOpensKeepsRunning()
     QVERIFY(target);
     const int status = RunProgramLoop([target] { ClickOn(target); }, 300);
     QCOMPARE(status, kStillRunning);
-    QCOMPARE(OpenWindowNames(), QStringList { opens });
+    QCOMPARE(OpenWindowNames(), QStringList {opens});
     CloseFromTitleBar(OpenWindow());
 }
 
@@ -345,8 +348,8 @@ void SequenceTest::closedPageIsDestroyedAfterItsHandler()
     // the page and opened the result window, before control returns to the event loop.
     bool aliveInHandler = false;
     QObject::connect(next, &QPushButton::clicked, next, [&] {
-        aliveInHandler = !page.isNull() && !page->isVisible()
-            && OpenWindowNames() == QStringList { "Form8" };
+        aliveInHandler
+            = !page.isNull() && !page->isVisible() && OpenWindowNames() == QStringList {"Form8"};
     });
     ClickOn(next);
     QVERIFY(aliveInHandler);

@@ -38,8 +38,8 @@ QWidget *OpenWindow()
     }
     if (count != 1) {
         QTest::qFail(qPrintable(QStringLiteral("expected one open window, found: ")
-                         + OpenWindowNames().join(QLatin1String(", "))),
-            __FILE__, __LINE__);
+                                + OpenWindowNames().join(QLatin1String(", "))),
+                     __FILE__, __LINE__);
         return nullptr;
     }
     return open;
@@ -66,7 +66,7 @@ void ClickOn(QWidget *control, QPoint at)
         at = control->rect().center();
     QWidget *window = control->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-        control->mapTo(window, at));
+                      control->mapTo(window, at));
 }
 
 void TickBoxes(QWidget *page, int count)
@@ -87,7 +87,8 @@ int RunProgramLoop(const std::function<void()> &firstStep, int timeoutMs)
     QTimer::singleShot(0, qApp, firstStep);
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(kStillRunning); });
+    QObject::connect(&watchdog, &QTimer::timeout, qApp,
+                     [] { QCoreApplication::exit(kStillRunning); });
     watchdog.start(timeoutMs);
     return QApplication::exec();
 }

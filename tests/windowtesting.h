@@ -19,8 +19,7 @@ QWidget *OpenWindow();
 // Every object of the program's windows that exists, open or waiting to be destroyed.
 QStringList ExistingWindowNames();
 
-template<typename Control>
-Control *Find(QWidget *window, const char *name)
+template<typename Control> Control *Find(QWidget *window, const char *name)
 {
     return window ? window->findChild<Control *>(QLatin1String(name)) : nullptr;
 }

@@ -1,0 +1,385 @@
+// The seven checklist pages: their design, their statements, and how they answer keys and clicks.
+
+#include "flow/sequence.h"
+#include "windowtesting.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+struct Row
+{
+    int top, width, height; // twips
+};
+
+struct Page
+{
+    int left, top; // twips
+    QList<Row> rows;
+};
+
+// The page designs, as drawn up: client-area place and statement rows.
+const Page kPages[] = {
+    {510, 570, {{600, 4455, 495}}},
+    {720,
+     570,
+     {{480, 5535, 495},
+      {1080, 5415, 255},
+      {1440, 5895, 255},
+      {1800, 5895, 495},
+      {2400, 5055, 495},
+      {3000, 5655, 255},
+      {3360, 5175, 495},
+      {3960, 5655, 495},
+      {4560, 4815, 495},
+      {5160, 5055, 495}}},
+    {945,
+     570,
+     {{480, 6255, 495},
+      {1080, 5175, 255},
+      {1440, 5415, 495},
+      {2040, 6135, 495},
+      {2640, 6135, 495},
+      {3240, 5895, 255},
+      {3600, 6255, 255},
+      {3960, 5895, 495},
+      {4560, 5055, 255},
+      {4920, 6255, 735},
+      {5760, 5655, 495}}},
+    {1170,
+     810,
+     {{480, 6015, 255},
+      {840, 6015, 495},
+      {1440, 5535, 255},
+      {1800, 4935, 495},
+      {2400, 5415, 495},
+      {3000, 5655, 495},
+      {3600, 6015, 495},
+      {4200, 6015, 495},
+      {4800, 5535, 495},
+      {5400, 6135, 495},
+      {6000, 5895, 495},
+      {6600, 4935, 495}}},
+    {1395,
+     810,
+     {{480, 4215, 255},
+      {840, 4935, 495},
+      {1440, 4815, 495},
+      {2040, 5655, 495},
+      {2640, 4935, 495},
+      {3240, 5655, 495},
+      {3840, 4695, 495},
+      {4440, 5415, 495}}},
+    {1620, 810, {{480, 5655, 495}, {1080, 5175, 495}}},
+    {1845,
+     1035,
+     {{480, 5175, 495},
+      {1080, 5535, 495},
+      {1680, 5655, 255},
+      {2160, 5535, 495},
+      {2760, 4575, 255}}},
+};
+
+QRect Px(int left, int top, int width, int height)
+{
+    const auto px = [](int twips) { return qRound(twips / 15.0); };
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QString Name(const char *stem, int number)
+{
+    return QLatin1String(stem) + QString::number(number);
+}
+
+// Opens page k the way a user reaches it: every earlier page answered in full.
+QWidget *OpenPage(int page)
+{
+    const int boxes[] = {1, 10, 11, 12, 8, 2, 5};
+    StartUp();
+    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    for (int earlier = 1; earlier < page; ++earlier) {
+        QWidget *window = OpenWindow();
+        TickBoxes(window, boxes[earlier - 1]);
+        ClickOn(Find<QPushButton>(window, "Cmd1"));
+    }
+    QWidget *window = OpenWindow();
+    if (window && window->objectName() != Name("Form", page))
+        return nullptr;
+    return window;
+}
+
+void AddPageRows()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 1; page <= 7; ++page)
+        QTest::addRow("page %d", page) << page;
+}
+
+QString FocusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+class PagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void design_data() { AddPageRows(); }
+    void design();
+    void statementsFit_data() { AddPageRows(); }
+    void statementsFit();
+    void tabCycle();
+    void keysOnTickBoxes();
+    void keysOnNext_data();
+    void keysOnNext();
+    void noAccessKeys();
+    void toolTipOnFirstPageOnly_data() { AddPageRows(); }
+    void toolTipOnFirstPageOnly();
+    void clickOnStatementChangesNothing();
+    void resizingMovesNothing();
+};
+
+void PagesTest::cleanup()
+{
+    QToolTip::hideText();
+    const QStringList leftOpen = DiscardWindows();
+    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+}
+
+void PagesTest::design()
+{
+    QFETCH(int, page);
+    const Page &design = kPages[page - 1];
+    QWidget *window = OpenPage(page);
+    QVERIFY(window);
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("Evaluate yourself"));
+    QCOMPARE(window->geometry(), Px(design.left, design.top, 6885, 7200));
+    QVERIFY(window->minimumSize() != window->maximumSize());
+    QCOMPARE(window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(),
+             2 * design.rows.size() + 2);
+
+    auto *heading = Find<QLabel>(window, "Label1");
+    QVERIFY(heading);
+    QCOMPARE(heading->geometry(), Px(720, 120, 5415, 375));
+    QCOMPARE(heading->text(), QStringLiteral("Self-rating Checklist of Speaking Proficiency"));
+    QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(QFontInfo(heading->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(heading->font()).pixelSize(), 16);
+    QVERIFY(QFontInfo(heading->font()).bold());
+
+    for (int row = 1; row <= design.rows.size(); ++row) {
+        const Row &r = design.rows[row - 1];
+        auto *box = Find<QCheckBox>(window, qPrintable(Name("Check", row)));
+        QVERIFY2(box, qPrintable(Name("Check", row)));
+        QCOMPARE(box->geometry(), Px(120, r.top, 255, 255));
+        QVERIFY(box->text().isEmpty());
+        QVERIFY(!box->isChecked());
+        QVERIFY(box->isEnabled());
+
+        auto *label = Find<QLabel>(window, qPrintable(Name("Label", row + 1)));
+        QVERIFY2(label, qPrintable(Name("Label", row + 1)));
+        QCOMPARE(label->geometry(), Px(480, r.top, r.width, r.height));
+        static const QRegularExpression firstPerson(QStringLiteral("\\b(I|me|my|My)\\b"));
+        QVERIFY2(label->text().contains(firstPerson), qPrintable(label->text()));
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        const QFontInfo font(label->font());
+        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(font.pixelSize(), 13);
+        QVERIFY(!font.bold());
+    }
+    QVERIFY(!Find<QCheckBox>(window, qPrintable(Name("Check", int(design.rows.size()) + 1))));
+
+    auto *next = Find<QPushButton>(window, "Cmd1");
+    QVERIFY(next);
+    QCOMPARE(next->geometry(), Px(5880, 6720, 855, 375));
+    QCOMPARE(next->text(), QStringLiteral("Next"));
+    QVERIFY(!next->isDefault());
+    QVERIFY(!next->autoDefault());
+    QCOMPARE(next->font(), window->font());
+
+    QCOMPARE(FocusName(), QStringLiteral("Check1"));
+    const QList<QSize> iconSizes = window->windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
+    QCOMPARE(window->windowIcon().pixmap(32).toImage(),
+             QImage(QStringLiteral(":/content/images/smiley.ico")));
+    CloseFromTitleBar(window);
+}
+
+void PagesTest::statementsFit()
+{
+    QFETCH(int, page);
+    QWidget *window = OpenPage(page);
+    QVERIFY(window);
+    for (int row = 1; row <= kPages[page - 1].rows.size(); ++row) {
+        auto *label = Find<QLabel>(window, qPrintable(Name("Label", row + 1)));
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | Qt::AlignLeft, label->text());
+        QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(),
+                 qPrintable(QStringLiteral("row %1 needs %2x%3 of %4x%5: %6")
+                                .arg(row)
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())
+                                .arg(label->text())));
+    }
+    CloseFromTitleBar(window);
+}
+
+void PagesTest::tabCycle()
+{
+    QWidget *page = OpenPage(2);
+    QVERIFY(page);
+    QCOMPARE(FocusName(), QStringLiteral("Check1"));
+    for (int row = 2; row <= 10; ++row) {
+        PressKey(page, Qt::Key_Tab);
+        QCOMPARE(FocusName(), Name("Check", row));
+    }
+    PressKey(page, Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("Cmd1"));
+    PressKey(page, Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("Check1"));
+
+    PressKey(page, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(FocusName(), QStringLiteral("Cmd1"));
+    for (int row = 10; row >= 1; --row) {
+        PressKey(page, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), Name("Check", row));
+    }
+    CloseFromTitleBar(page);
+}
+
+void PagesTest::keysOnTickBoxes()
+{
+    QWidget *page = OpenPage(2);
+    QVERIFY(page);
+    auto *first = Find<QCheckBox>(page, "Check1");
+
+    // Enter and Escape do nothing: no button of a page is a default or cancel button.
+    PressKey(page, Qt::Key_Return);
+    PressKey(page, Qt::Key_Enter);
+    PressKey(page, Qt::Key_Escape);
+    QCOMPARE(OpenWindow(), page);
+    QVERIFY(!first->isChecked());
+
+    PressKey(page, Qt::Key_Space);
+    QVERIFY(first->isChecked());
+    PressKey(page, Qt::Key_Return);
+    PressKey(page, Qt::Key_Escape);
+    QCOMPARE(OpenWindow(), page);
+    QVERIFY(first->isChecked());
+    PressKey(page, Qt::Key_Space);
+    QVERIFY(!first->isChecked());
+
+    PressKey(page, Qt::Key_Tab);
+    PressKey(page, Qt::Key_Space);
+    QVERIFY(Find<QCheckBox>(page, "Check2")->isChecked());
+    QVERIFY(!first->isChecked());
+    CloseFromTitleBar(page);
+}
+
+void PagesTest::keysOnNext_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void PagesTest::keysOnNext()
+{
+    QFETCH(Qt::Key, key);
+    QWidget *page = OpenPage(1);
+    QVERIFY(page);
+    PressKey(page, Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("Cmd1"));
+    PressKey(page, key);
+    QWidget *result = OpenWindow();
+    QVERIFY(result);
+    QCOMPARE(result->objectName(), QStringLiteral("Form8"));
+    CloseFromTitleBar(result);
+}
+
+void PagesTest::noAccessKeys()
+{
+    QWidget *page = OpenPage(1);
+    QVERIFY(page);
+    // Alt with the first letter of Next, or of the statement, reaches nothing.
+    for (Qt::Key key : {Qt::Key_N, Qt::Key_I, Qt::Key_C})
+        PressKey(page, key, Qt::AltModifier);
+    QCOMPARE(OpenWindow(), page);
+    QVERIFY(!Find<QCheckBox>(page, "Check1")->isChecked());
+    QCOMPARE(FocusName(), QStringLiteral("Check1"));
+    CloseFromTitleBar(page);
+}
+
+void PagesTest::toolTipOnFirstPageOnly()
+{
+    QFETCH(int, page);
+    QWidget *window = OpenPage(page);
+    QVERIFY(window);
+    auto *next = Find<QPushButton>(window, "Cmd1");
+    const QPoint at = next->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, next->mapToGlobal(at));
+    QApplication::sendEvent(next, &hover);
+
+    if (page == 1) {
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Click me!"));
+    } else {
+        QVERIFY(!QToolTip::isVisible());
+    }
+    CloseFromTitleBar(window);
+}
+
+void PagesTest::clickOnStatementChangesNothing()
+{
+    QWidget *page = OpenPage(2);
+    QVERIFY(page);
+    PressKey(page, Qt::Key_Tab);
+    auto *statement = Find<QLabel>(page, "Label2");
+    ClickOn(statement);
+    ClickOn(statement, QPoint(2, 2));
+    ClickOn(Find<QLabel>(page, "Label1"));
+    QVERIFY(!Find<QCheckBox>(page, "Check1")->isChecked());
+    QCOMPARE(FocusName(), QStringLiteral("Check2"));
+    QCOMPARE(OpenWindow(), page);
+    CloseFromTitleBar(page);
+}
+
+void PagesTest::resizingMovesNothing()
+{
+    QWidget *page = OpenPage(4);
+    QVERIFY(page);
+    QMap<QString, QRect> before;
+    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        before.insert(child->objectName(), child->geometry());
+
+    page->resize(900, 800);
+    QTest::qWait(0);
+    QCOMPARE(Find<QPushButton>(page, "Cmd1")->geometry(), Px(5880, 6720, 855, 375));
+    page->resize(200, 150);
+    page->showMaximized();
+    QTest::qWait(0);
+    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QCOMPARE(child->geometry(), before.value(child->objectName()));
+    CloseFromTitleBar(page);
+}
+
+QTEST_MAIN(PagesTest)
+#include "tst_pages.moc"

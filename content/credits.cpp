@@ -15,7 +15,7 @@ constexpr Credits kCredits = {
     .edition = "Free edition " SELF_RATING_VERSION,
     .date = "Dec 2026",
     .contactHeading = "CONTACT",
-    .contact = "E-mail: team@example.org",
+    .contact = "E-mail: us@example.org",
 };
 
 } // namespace

@@ -42,6 +42,9 @@ QWidget *OpenWindow()
                      __FILE__, __LINE__);
         return nullptr;
     }
+    // As after a handler: once control is back in the event loop, the window is active.
+    if (!QTest::qWaitForWindowActive(open))
+        QTest::qFail("the open window did not become active", __FILE__, __LINE__);
     return open;
 }
 

@@ -12,8 +12,8 @@
 // The names of the program's windows that are on screen, in no particular order.
 QStringList OpenWindowNames();
 
-// The program's one open window; fails the running test (and returns null) unless exactly one
-// is open.
+// The program's one open window, once it is active; fails the running test (and returns null)
+// unless exactly one is open.
 QWidget *OpenWindow();
 
 // Every object of the program's windows that exists, open or waiting to be destroyed.

@@ -1,0 +1,315 @@
+// The result window: its design, the level in red, and its keys.
+
+#include "flow/sequence.h"
+#include "flow/windowops.h"
+#include "rating/ratestage.h"
+#include "windowtesting.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QRect Px(int left, int top, int width, int height)
+{
+    const auto px = [](int twips) { return qRound(twips / 15.0); };
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QString FocusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// The result window as a pass that ends on stage 2 opens it.
+QWidget *ShowLevel(LevelCode code)
+{
+    ResultShown flag = 0;
+    ShowResult(code, flag);
+    return OpenWindow();
+}
+
+} // namespace
+
+class ResultWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void design();
+    void levelBoxStartsEmpty();
+    void levelInRed_data();
+    void levelInRed();
+    void textsFit();
+    void focusCycle();
+    void againByKey_data();
+    void againByKey();
+    void exitByKey_data();
+    void exitByKey();
+    void escapeDoesNothing();
+    void typedLevelIsForgotten();
+};
+
+void ResultWindowTest::cleanup()
+{
+    const QStringList leftOpen = DiscardWindows();
+    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+}
+
+void ResultWindowTest::design()
+{
+    QWidget *window = ShowLevel(4);
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("Form8"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Your result"));
+    QCOMPARE(window->geometry(), Px(2055, 1035, 4680, 3195));
+    QVERIFY(window->minimumSize() != window->maximumSize());
+    QCOMPARE(window->windowIcon().pixmap(32).toImage(),
+             QImage(QStringLiteral(":/content/images/sheet.ico")));
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(16, 16)));
+    QCOMPARE(window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 5);
+
+    struct LabelDesign
+    {
+        const char *name;
+        QRect geometry;
+        const char *text;
+        Qt::Alignment alignment;
+    };
+    for (const LabelDesign &design : {
+             LabelDesign {"Label2", Px(240, 360, 4335, 495), "At the moment you are at level",
+                          Qt::AlignLeft},
+             LabelDesign {"Label3", Px(600, 1560, 3495, 855), "of your foreign language studying",
+                          Qt::AlignHCenter},
+         }) {
+        auto *label = Find<QLabel>(window, design.name);
+        QVERIFY2(label, design.name);
+        QCOMPARE(label->geometry(), design.geometry);
+        QCOMPARE(label->text(), QString::fromLatin1(design.text));
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, design.alignment);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        const QFontInfo font(label->font());
+        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(font.pixelSize(), 18);
+        QVERIFY(font.bold());
+    }
+
+    auto *level = Find<QLineEdit>(window, "Text1");
+    QVERIFY(level);
+    QCOMPARE(level->geometry(), Px(2040, 840, 615, 555));
+    QCOMPARE(level->alignment(), Qt::AlignCenter);
+    QCOMPARE(QFontInfo(level->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(level->font()).pixelSize(), 24);
+    QVERIFY(QFontInfo(level->font()).bold());
+    QCOMPARE(level->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(level->palette().color(QPalette::Base),
+             QApplication::palette(level).color(QPalette::Base));
+    QVERIFY(!level->isReadOnly());
+    QCOMPARE(level->echoMode(), QLineEdit::Normal);
+    QCOMPARE(level->maxLength(), 32767); // as long as a line edit can hold
+
+    struct ButtonDesign
+    {
+        const char *name;
+        QRect geometry;
+        const char *caption;
+    };
+    for (const ButtonDesign &design : {
+             ButtonDesign {"Cmd2", Px(240, 2640, 855, 375), "Again"},
+             ButtonDesign {"Cmd1", Px(3600, 2640, 855, 375), "Exit"},
+         }) {
+        auto *button = Find<QPushButton>(window, design.name);
+        QVERIFY2(button, design.name);
+        QCOMPARE(button->geometry(), design.geometry);
+        QCOMPARE(button->text(), QString::fromLatin1(design.caption));
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+        QVERIFY(button->toolTip().isEmpty());
+    }
+
+    window->resize(700, 500);
+    QCOMPARE(Find<QPushButton>(window, "Cmd1")->geometry(), Px(3600, 2640, 855, 375));
+    QCOMPARE(level->geometry(), Px(2040, 840, 615, 555));
+    CloseFromTitleBar(window);
+}
+
+void ResultWindowTest::levelBoxStartsEmpty()
+{
+    OpenWindow(Window::Form8);
+    QWidget *window = ::OpenWindow();
+    QVERIFY(window);
+    QCOMPARE(Find<QLineEdit>(window, "Text1")->text(), QString());
+    CloseFromTitleBar(window);
+}
+
+void ResultWindowTest::levelInRed_data()
+{
+    QTest::addColumn<LevelCode>("code");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("one character") << LevelCode(8) << "4";
+    QTest::newRow("two characters") << LevelCode(9) << "4+";
+    QTest::newRow("lowest") << LevelCode(0) << "0";
+    QTest::newRow("highest") << LevelCode(10) << "5";
+}
+
+void ResultWindowTest::levelInRed()
+{
+    QFETCH(LevelCode, code);
+    QFETCH(QString, label);
+
+    QWidget *window = ShowLevel(code);
+    QVERIFY(window);
+    auto *level = Find<QLineEdit>(window, "Text1");
+    QCOMPARE(level->text(), label);
+
+    const QImage shot = window->grab().toImage();
+    const QRect box = level->geometry();
+    QRect red;
+    int outside = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() < 200 || c.green() > 60 || c.blue() > 60)
+                continue;
+            if (box.contains(x, y))
+                red |= QRect(x, y, 1, 1);
+            else
+                ++outside;
+        }
+    }
+    QVERIFY2(red.width() * red.height() > 40, "no red level in the box");
+    QCOMPARE(outside, 0);
+    // Centred: the red glyphs' middle lies within a pixel or two of the box's.
+    QVERIFY2(qAbs(red.center().x() - box.center().x()) <= 2,
+             qPrintable(QStringLiteral("glyphs %1..%2 in box %3..%4")
+                            .arg(red.left())
+                            .arg(red.right())
+                            .arg(box.left())
+                            .arg(box.right())));
+    QVERIFY(qAbs(red.center().y() - box.center().y()) <= 3);
+    if (label.size() == 2)
+        QVERIFY(red.width() > 20);
+    CloseFromTitleBar(window);
+}
+
+void ResultWindowTest::textsFit()
+{
+    QWidget *window = ShowLevel(9);
+    QVERIFY(window);
+    for (const char *name : {"Label2", "Label3"}) {
+        auto *label = Find<QLabel>(window, name);
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                               Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(), name);
+    }
+    auto *level = Find<QLineEdit>(window, "Text1");
+    QVERIFY(level->fontMetrics().horizontalAdvance(level->text()) < level->width() - 8);
+    CloseFromTitleBar(window);
+}
+
+void ResultWindowTest::focusCycle()
+{
+    QWidget *window = ShowLevel(3);
+    QVERIFY(window);
+    const QStringList order = {"Cmd2", "Cmd1", "Text1", "Cmd2", "Cmd1"};
+    QCOMPARE(FocusName(), order[0]);
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        PressKey(window, Qt::Key_Tab);
+        QCOMPARE(FocusName(), order[step]);
+    }
+    for (qsizetype step = order.size() - 2; step >= 0; --step) {
+        PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), order[step]);
+    }
+    CloseFromTitleBar(window);
+}
+
+void ResultWindowTest::againByKey_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void ResultWindowTest::againByKey()
+{
+    QFETCH(Qt::Key, key);
+    QWidget *window = ShowLevel(1);
+    QVERIFY(window);
+    PressKey(window, key); // Again has the focus on opening
+    QWidget *page = OpenWindow();
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("Form1"));
+    CloseFromTitleBar(page);
+}
+
+void ResultWindowTest::exitByKey_data()
+{
+    againByKey_data();
+}
+
+void ResultWindowTest::exitByKey()
+{
+    QFETCH(Qt::Key, key);
+    QWidget *window = ShowLevel(1);
+    QVERIFY(window);
+    PressKey(window, Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("Cmd1"));
+    QCOMPARE(RunProgramLoop([window, key] { PressKey(window, key); }), 0);
+    DiscardWindows();
+}
+
+void ResultWindowTest::escapeDoesNothing()
+{
+    QWidget *window = ShowLevel(5);
+    QVERIFY(window);
+    for (int focus = 0; focus < 3; ++focus) {
+        PressKey(window, Qt::Key_Escape);
+        PressKey(window, Qt::Key_Tab);
+    }
+    QCOMPARE(RunProgramLoop([window] { PressKey(window, Qt::Key_Escape); }, 200), kStillRunning);
+    QCOMPARE(OpenWindow(), window);
+    QCOMPARE(Find<QLineEdit>(window, "Text1")->text(), QStringLiteral("2+"));
+    CloseFromTitleBar(window);
+}
+
+void ResultWindowTest::typedLevelIsForgotten()
+{
+    StartUp();
+    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    ClickOn(Find<QPushButton>(OpenWindow(), "Cmd1")); // page 1 left clear: level 0
+    QPointer<QWidget> first = OpenWindow();
+    QVERIFY(first);
+    auto *level = Find<QLineEdit>(first, "Text1");
+    ClickOn(level);
+    QTest::keyClick(first->windowHandle(), Qt::Key_End);
+    QTest::keyClicks(level, "typed");
+    QCOMPARE(level->text(), QStringLiteral("0typed"));
+    PressKey(first, Qt::Key_Tab, Qt::ShiftModifier); // to Exit
+    PressKey(first, Qt::Key_Tab, Qt::ShiftModifier); // to Again
+    PressKey(first, Qt::Key_Space);
+
+    QWidget *page = OpenWindow();
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("Form1"));
+    TickBoxes(page, 1);
+    ClickOn(Find<QPushButton>(page, "Cmd1"));
+    ClickOn(Find<QPushButton>(OpenWindow(), "Cmd1")); // page 2 left clear: level 0+
+    QWidget *second = OpenWindow();
+    QVERIFY(second);
+    FlushDeferredDeletes();
+    QVERIFY(first.isNull());
+    QCOMPARE(Find<QLineEdit>(second, "Text1")->text(), QStringLiteral("0+"));
+    CloseFromTitleBar(second);
+}
+
+QTEST_MAIN(ResultWindowTest)
+#include "tst_resultwindow.moc"

@@ -1,0 +1,308 @@
+// The start window: credits, emblem and banner at their places, and the keys of Get started.
+
+#include "content/credits.h"
+#include "flow/sequence.h"
+#include "windowtesting.h"
+
+#include <QFontInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QRect Px(int left, int top, int width, int height)
+{
+    const auto px = [](int twips) { return qRound(twips / 15.0); };
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QString FocusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+QWidget *OpenStart()
+{
+    StartUp();
+    return OpenWindow();
+}
+
+struct Control
+{
+    const char *name;
+    const char *kind;
+    QRect geometry;
+};
+
+const Control kControls[] = {
+    {"Picture2", "QLabel", Px(600, 0, 495, 495)},
+    {"Picture3", "QLabel", Px(3600, 0, 495, 495)},
+    {"Label7", "QLabel", Px(1200, 120, 2280, 255)},
+    {"Label1", "QLabel", Px(1020, 600, 2535, 255)},
+    {"Label2", "QLabel", Px(560, 795, 3615, 495)},
+    {"Label3", "QLabel", Px(2100, 1200, 495, 255)},
+    {"Picture1", "QLabel", Px(1520, 1440, 1560, 495)},
+    {"Label8", "QLabel", Px(840, 2040, 1575, 255)},
+    {"Label5", "QLabel", Px(2640, 2040, 1095, 255)},
+    {"Label6", "QLabel", Px(1920, 2400, 855, 255)},
+    {"Label4", "QLabel", Px(1320, 2640, 1935, 255)},
+    {"Command1", "QPushButton", Px(1320, 3120, 2055, 495)},
+};
+
+const char *const kLabels[]
+    = {"Label7", "Label1", "Label2", "Label3", "Label8", "Label5", "Label6", "Label4"};
+
+} // namespace
+
+class StartWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void design();
+    void credits();
+    void creditsFit();
+    void pictures();
+    void picturesAreUnscaledFromTheCorner();
+    void getStartedByKey_data();
+    void getStartedByKey();
+    void focusCycle();
+    void keysOnPictures();
+    void focusedPictureLooksTheSame();
+};
+
+void StartWindowTest::cleanup()
+{
+    const QStringList leftOpen = DiscardWindows();
+    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+}
+
+void StartWindowTest::design()
+{
+    QWidget *window = OpenStart();
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("Form0"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Evaluate yourself"));
+    QCOMPARE(window->geometry(), Px(3165, 3120, 4680, 3735));
+    QVERIFY(window->minimumSize() != window->maximumSize());
+    const QList<QSize> iconSizes = window->windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
+    QCOMPARE(window->windowIcon().pixmap(32).toImage(),
+             QImage(QStringLiteral(":/content/images/emblem.ico")));
+
+    const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(children.size(), std::size(kControls));
+    for (qsizetype index = 0; index < children.size(); ++index) {
+        const Control &control = kControls[index];
+        // Made top to bottom, so each overlapping box lies over the one above it.
+        QCOMPARE(children[index]->objectName(), QString::fromLatin1(control.name));
+        QCOMPARE(children[index]->metaObject()->className(), control.kind);
+        QCOMPARE(children[index]->geometry(), control.geometry);
+    }
+
+    for (const char *name : kLabels) {
+        auto *label = Find<QLabel>(window, name);
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        const QFontInfo font(label->font());
+        if (qstrcmp(name, "Label2") == 0) {
+            QCOMPARE(font.family(), QStringLiteral("DejaVu Sans"));
+            QCOMPARE(font.pixelSize(), 21);
+            QVERIFY(!font.bold());
+        } else {
+            QCOMPARE(label->font(), window->font());
+        }
+    }
+
+    auto *button = Find<QPushButton>(window, "Command1");
+    QCOMPARE(button->text(), QStringLiteral("Get started"));
+    QCOMPARE(button->font(), window->font());
+    QVERIFY(!button->isDefault() && !button->autoDefault());
+    QVERIFY(button->toolTip().isEmpty());
+    QCOMPARE(FocusName(), QStringLiteral("Command1"));
+
+    window->resize(600, 500);
+    QCOMPARE(button->geometry(), Px(1320, 3120, 2055, 495));
+    CloseFromTitleBar(window);
+}
+
+void StartWindowTest::credits()
+{
+    QWidget *window = OpenStart();
+    QVERIFY(window);
+    const auto text = [window](const char *name) { return Find<QLabel>(window, name)->text(); };
+
+    for (const char *name : kLabels)
+        QVERIFY2(!text(name).trimmed().isEmpty(), name);
+    // One sentence in three pieces, ending on a single word.
+    const QString sentence = text("Label1") + ' ' + text("Label2") + ' ' + text("Label3");
+    QVERIFY2(sentence.endsWith('.'), qPrintable(sentence));
+    QVERIFY(!text("Label3").contains(' '));
+    QVERIFY(text("Label8").contains(QString::fromLatin1(ProgramVersion())));
+    QCOMPARE(text("Label6"), text("Label6").toUpper());
+    QVERIFY(!text("Label6").contains(' '));
+    static const QRegularExpression address(
+        QStringLiteral("[A-Za-z0-9._-]+@example\\.(org|com|net)$"));
+    QVERIFY2(text("Label4").contains(address), qPrintable(text("Label4")));
+    CloseFromTitleBar(window);
+}
+
+void StartWindowTest::creditsFit()
+{
+    QWidget *window = OpenStart();
+    QVERIFY(window);
+    for (const char *name : kLabels) {
+        auto *label = Find<QLabel>(window, name);
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                               Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(),
+                 qPrintable(QStringLiteral("%1 needs %2x%3 of %4x%5")
+                                .arg(name)
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
+    CloseFromTitleBar(window);
+}
+
+void StartWindowTest::pictures()
+{
+    QWidget *window = OpenStart();
+    QVERIFY(window);
+    const QImage left = Find<QLabel>(window, "Picture2")->pixmap().toImage();
+    const QImage right = Find<QLabel>(window, "Picture3")->pixmap().toImage();
+    QVERIFY(!left.isNull());
+    QCOMPARE(left, right);
+    QImageReader emblem(QStringLiteral(":/content/images/emblem.ico"));
+    QCOMPARE(emblem.format(), QByteArray("ico"));
+    QCOMPARE(left.convertToFormat(QImage::Format_ARGB32),
+             emblem.read().convertToFormat(QImage::Format_ARGB32));
+
+    const QImage banner = Find<QLabel>(window, "Picture1")->pixmap().toImage();
+    QCOMPARE(banner.size(), QSize(106, 33));
+    QImageReader gif(QStringLiteral(":/content/images/banner.gif"));
+    QCOMPARE(gif.format(), QByteArray("gif"));
+    QCOMPARE(banner.convertToFormat(QImage::Format_ARGB32),
+             gif.read().convertToFormat(QImage::Format_ARGB32));
+    for (const char *name : {"Picture1", "Picture2", "Picture3"}) {
+        auto *area = Find<QLabel>(window, name);
+        QCOMPARE(area->frameShape(), QFrame::NoFrame);
+        QVERIFY(!area->hasScaledContents());
+    }
+    CloseFromTitleBar(window);
+}
+
+void StartWindowTest::picturesAreUnscaledFromTheCorner()
+{
+    QWidget *window = OpenStart();
+    QVERIFY(window);
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor background = window->palette().color(QPalette::Window);
+
+    // The emblem stands in the area's top-left 32 pixels; the rest of the area is background.
+    auto *area = Find<QLabel>(window, "Picture2");
+    const QImage emblem = QImage(QStringLiteral(":/content/images/emblem.ico"))
+                              .convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin = area->geometry().topLeft();
+    for (int y = 0; y < area->height(); ++y) {
+        for (int x = 0; x < area->width(); ++x) {
+            const QColor seen = shot.pixelColor(origin + QPoint(x, y));
+            const bool inPicture = x < emblem.width() && y < emblem.height();
+            if (inPicture && qAlpha(emblem.pixel(x, y)) == 255)
+                QCOMPARE(seen.rgb(), emblem.pixel(x, y) | 0xff000000);
+            else if (!inPicture || qAlpha(emblem.pixel(x, y)) == 0)
+                QCOMPARE(seen, background);
+        }
+    }
+
+    // The banner, two pixels wider than its area, is cut at the area's right edge.
+    auto *bannerArea = Find<QLabel>(window, "Picture1");
+    const QImage banner = QImage(QStringLiteral(":/content/images/banner.gif"))
+                              .convertToFormat(QImage::Format_ARGB32);
+    const QPoint corner = bannerArea->geometry().topLeft();
+    const int y = banner.height() / 2;
+    for (int x = 0; x < bannerArea->width(); ++x) {
+        if (qAlpha(banner.pixel(x, y)) == 255)
+            QCOMPARE(shot.pixelColor(corner + QPoint(x, y)).rgb(), banner.pixel(x, y));
+    }
+    CloseFromTitleBar(window);
+}
+
+void StartWindowTest::getStartedByKey_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void StartWindowTest::getStartedByKey()
+{
+    QFETCH(Qt::Key, key);
+    QWidget *window = OpenStart();
+    QVERIFY(window);
+    PressKey(window, key);
+    QWidget *page = OpenWindow();
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), QStringLiteral("Form1"));
+    CloseFromTitleBar(page);
+}
+
+void StartWindowTest::focusCycle()
+{
+    QWidget *window = OpenStart();
+    QVERIFY(window);
+    const QStringList order = {"Command1", "Picture1", "Picture2", "Picture3", "Command1"};
+    QCOMPARE(FocusName(), order[0]);
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        PressKey(window, Qt::Key_Tab);
+        QCOMPARE(FocusName(), order[step]);
+    }
+    for (qsizetype step = order.size() - 2; step >= 0; --step) {
+        PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), order[step]);
+    }
+    CloseFromTitleBar(window);
+}
+
+void StartWindowTest::keysOnPictures()
+{
+    QWidget *window = OpenStart();
+    QVERIFY(window);
+    PressKey(window, Qt::Key_Escape);
+    QCOMPARE(OpenWindow(), window);
+    for (const char *picture : {"Picture1", "Picture2", "Picture3"}) {
+        PressKey(window, Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString::fromLatin1(picture));
+        PressKey(window, Qt::Key_Return);
+        PressKey(window, Qt::Key_Enter);
+        PressKey(window, Qt::Key_Escape);
+        QCOMPARE(OpenWindow(), window);
+        QCOMPARE(FocusName(), QString::fromLatin1(picture));
+    }
+    CloseFromTitleBar(window);
+}
+
+void StartWindowTest::focusedPictureLooksTheSame()
+{
+    QWidget *window = OpenStart();
+    QVERIFY(window);
+    for (const char *name : {"Picture1", "Picture2"}) {
+        auto *area = Find<QLabel>(window, name);
+        const QImage unfocused = window->grab(area->geometry()).toImage();
+        PressKey(window, Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString::fromLatin1(name));
+        QCOMPARE(window->grab(area->geometry()).toImage(), unfocused);
+    }
+    CloseFromTitleBar(window);
+}
+
+QTEST_MAIN(StartWindowTest)
+#include "tst_startwindow.moc"

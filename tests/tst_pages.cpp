@@ -86,32 +86,9 @@ const Page kPages[] = {
       {2760, 4575, 255}}},
 };
 
-QRect Px(int left, int top, int width, int height)
-{
-    const auto px = [](int twips) { return qRound(twips / 15.0); };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
 QString Name(const char *stem, int number)
 {
     return QLatin1String(stem) + QString::number(number);
-}
-
-// Opens page k the way a user reaches it: every earlier page answered in full.
-QWidget *OpenPage(int page)
-{
-    const int boxes[] = {1, 10, 11, 12, 8, 2, 5};
-    StartUp();
-    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
-    for (int earlier = 1; earlier < page; ++earlier) {
-        QWidget *window = OpenWindow();
-        TickBoxes(window, boxes[earlier - 1]);
-        ClickOn(Find<QPushButton>(window, "Cmd1"));
-    }
-    QWidget *window = OpenWindow();
-    if (window && window->objectName() != Name("Form", page))
-        return nullptr;
-    return window;
 }
 
 void AddPageRows()
@@ -119,12 +96,6 @@ void AddPageRows()
     QTest::addColumn<int>("page");
     for (int page = 1; page <= 7; ++page)
         QTest::addRow("page %d", page) << page;
-}
-
-QString FocusName()
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
 }
 
 } // namespace
@@ -165,14 +136,14 @@ void PagesTest::design()
     QVERIFY(window);
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Evaluate yourself"));
-    QCOMPARE(window->geometry(), Px(design.left, design.top, 6885, 7200));
+    QCOMPARE(window->geometry(), DesignPixels(design.left, design.top, 6885, 7200));
     QVERIFY(window->minimumSize() != window->maximumSize());
     QCOMPARE(window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(),
              2 * design.rows.size() + 2);
 
     auto *heading = Find<QLabel>(window, "Label1");
     QVERIFY(heading);
-    QCOMPARE(heading->geometry(), Px(720, 120, 5415, 375));
+    QCOMPARE(heading->geometry(), DesignPixels(720, 120, 5415, 375));
     QCOMPARE(heading->text(), QStringLiteral("Self-rating Checklist of Speaking Proficiency"));
     QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(QFontInfo(heading->font()).family(), QStringLiteral("Liberation Sans"));
@@ -183,14 +154,14 @@ void PagesTest::design()
         const Row &r = design.rows[row - 1];
         auto *box = Find<QCheckBox>(window, qPrintable(Name("Check", row)));
         QVERIFY2(box, qPrintable(Name("Check", row)));
-        QCOMPARE(box->geometry(), Px(120, r.top, 255, 255));
+        QCOMPARE(box->geometry(), DesignPixels(120, r.top, 255, 255));
         QVERIFY(box->text().isEmpty());
         QVERIFY(!box->isChecked());
         QVERIFY(box->isEnabled());
 
         auto *label = Find<QLabel>(window, qPrintable(Name("Label", row + 1)));
         QVERIFY2(label, qPrintable(Name("Label", row + 1)));
-        QCOMPARE(label->geometry(), Px(480, r.top, r.width, r.height));
+        QCOMPARE(label->geometry(), DesignPixels(480, r.top, r.width, r.height));
         static const QRegularExpression firstPerson(QStringLiteral("\\b(I|me|my|My)\\b"));
         QVERIFY2(label->text().contains(firstPerson), qPrintable(label->text()));
         QVERIFY(label->wordWrap());
@@ -205,7 +176,7 @@ void PagesTest::design()
 
     auto *next = Find<QPushButton>(window, "Cmd1");
     QVERIFY(next);
-    QCOMPARE(next->geometry(), Px(5880, 6720, 855, 375));
+    QCOMPARE(next->geometry(), DesignPixels(5880, 6720, 855, 375));
     QCOMPARE(next->text(), QStringLiteral("Next"));
     QVERIFY(!next->isDefault());
     QVERIFY(!next->autoDefault());
@@ -372,7 +343,7 @@ void PagesTest::resizingMovesNothing()
 
     page->resize(900, 800);
     QTest::qWait(0);
-    QCOMPARE(Find<QPushButton>(page, "Cmd1")->geometry(), Px(5880, 6720, 855, 375));
+    QCOMPARE(Find<QPushButton>(page, "Cmd1")->geometry(), DesignPixels(5880, 6720, 855, 375));
     page->resize(200, 150);
     page->showMaximized();
     QTest::qWait(0);

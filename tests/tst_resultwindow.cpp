@@ -14,18 +14,6 @@
 
 namespace {
 
-QRect Px(int left, int top, int width, int height)
-{
-    const auto px = [](int twips) { return qRound(twips / 15.0); };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QString FocusName()
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
-
 // The result window as a pass that ends on stage 2 opens it.
 QWidget *ShowLevel(LevelCode code)
 {
@@ -68,7 +56,7 @@ void ResultWindowTest::design()
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Form8"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Your result"));
-    QCOMPARE(window->geometry(), Px(2055, 1035, 4680, 3195));
+    QCOMPARE(window->geometry(), DesignPixels(2055, 1035, 4680, 3195));
     QVERIFY(window->minimumSize() != window->maximumSize());
     QCOMPARE(window->windowIcon().pixmap(32).toImage(),
              QImage(QStringLiteral(":/content/images/sheet.ico")));
@@ -83,10 +71,10 @@ void ResultWindowTest::design()
         Qt::Alignment alignment;
     };
     for (const LabelDesign &design : {
-             LabelDesign {"Label2", Px(240, 360, 4335, 495), "At the moment you are at level",
-                          Qt::AlignLeft},
-             LabelDesign {"Label3", Px(600, 1560, 3495, 855), "of your foreign language studying",
-                          Qt::AlignHCenter},
+             LabelDesign {"Label2", DesignPixels(240, 360, 4335, 495),
+                          "At the moment you are at level", Qt::AlignLeft},
+             LabelDesign {"Label3", DesignPixels(600, 1560, 3495, 855),
+                          "of your foreign language studying", Qt::AlignHCenter},
          }) {
         auto *label = Find<QLabel>(window, design.name);
         QVERIFY2(label, design.name);
@@ -103,7 +91,7 @@ void ResultWindowTest::design()
 
     auto *level = Find<QLineEdit>(window, "Text1");
     QVERIFY(level);
-    QCOMPARE(level->geometry(), Px(2040, 840, 615, 555));
+    QCOMPARE(level->geometry(), DesignPixels(2040, 840, 615, 555));
     QCOMPARE(level->alignment(), Qt::AlignCenter);
     QCOMPARE(QFontInfo(level->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(level->font()).pixelSize(), 24);
@@ -122,8 +110,8 @@ void ResultWindowTest::design()
         const char *caption;
     };
     for (const ButtonDesign &design : {
-             ButtonDesign {"Cmd2", Px(240, 2640, 855, 375), "Again"},
-             ButtonDesign {"Cmd1", Px(3600, 2640, 855, 375), "Exit"},
+             ButtonDesign {"Cmd2", DesignPixels(240, 2640, 855, 375), "Again"},
+             ButtonDesign {"Cmd1", DesignPixels(3600, 2640, 855, 375), "Exit"},
          }) {
         auto *button = Find<QPushButton>(window, design.name);
         QVERIFY2(button, design.name);
@@ -134,8 +122,8 @@ void ResultWindowTest::design()
     }
 
     window->resize(700, 500);
-    QCOMPARE(Find<QPushButton>(window, "Cmd1")->geometry(), Px(3600, 2640, 855, 375));
-    QCOMPARE(level->geometry(), Px(2040, 840, 615, 555));
+    QCOMPARE(Find<QPushButton>(window, "Cmd1")->geometry(), DesignPixels(3600, 2640, 855, 375));
+    QCOMPARE(level->geometry(), DesignPixels(2040, 840, 615, 555));
     CloseFromTitleBar(window);
 }
 

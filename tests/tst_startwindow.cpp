@@ -13,18 +13,6 @@
 
 namespace {
 
-QRect Px(int left, int top, int width, int height)
-{
-    const auto px = [](int twips) { return qRound(twips / 15.0); };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QString FocusName()
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
-
 QWidget *OpenStart()
 {
     StartUp();
@@ -39,18 +27,18 @@ struct Control
 };
 
 const Control kControls[] = {
-    {"Picture2", "QLabel", Px(600, 0, 495, 495)},
-    {"Picture3", "QLabel", Px(3600, 0, 495, 495)},
-    {"Label7", "QLabel", Px(1200, 120, 2280, 255)},
-    {"Label1", "QLabel", Px(1020, 600, 2535, 255)},
-    {"Label2", "QLabel", Px(560, 795, 3615, 495)},
-    {"Label3", "QLabel", Px(2100, 1200, 495, 255)},
-    {"Picture1", "QLabel", Px(1520, 1440, 1560, 495)},
-    {"Label8", "QLabel", Px(840, 2040, 1575, 255)},
-    {"Label5", "QLabel", Px(2640, 2040, 1095, 255)},
-    {"Label6", "QLabel", Px(1920, 2400, 855, 255)},
-    {"Label4", "QLabel", Px(1320, 2640, 1935, 255)},
-    {"Command1", "QPushButton", Px(1320, 3120, 2055, 495)},
+    {"Picture2", "QLabel", DesignPixels(600, 0, 495, 495)},
+    {"Picture3", "QLabel", DesignPixels(3600, 0, 495, 495)},
+    {"Label7", "QLabel", DesignPixels(1200, 120, 2280, 255)},
+    {"Label1", "QLabel", DesignPixels(1020, 600, 2535, 255)},
+    {"Label2", "QLabel", DesignPixels(560, 795, 3615, 495)},
+    {"Label3", "QLabel", DesignPixels(2100, 1200, 495, 255)},
+    {"Picture1", "QLabel", DesignPixels(1520, 1440, 1560, 495)},
+    {"Label8", "QLabel", DesignPixels(840, 2040, 1575, 255)},
+    {"Label5", "QLabel", DesignPixels(2640, 2040, 1095, 255)},
+    {"Label6", "QLabel", DesignPixels(1920, 2400, 855, 255)},
+    {"Label4", "QLabel", DesignPixels(1320, 2640, 1935, 255)},
+    {"Command1", "QPushButton", DesignPixels(1320, 3120, 2055, 495)},
 };
 
 const char *const kLabels[]
@@ -88,7 +76,7 @@ void StartWindowTest::design()
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Form0"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Evaluate yourself"));
-    QCOMPARE(window->geometry(), Px(3165, 3120, 4680, 3735));
+    QCOMPARE(window->geometry(), DesignPixels(3165, 3120, 4680, 3735));
     QVERIFY(window->minimumSize() != window->maximumSize());
     const QList<QSize> iconSizes = window->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
@@ -127,7 +115,7 @@ void StartWindowTest::design()
     QCOMPARE(FocusName(), QStringLiteral("Command1"));
 
     window->resize(600, 500);
-    QCOMPARE(button->geometry(), Px(1320, 3120, 2055, 495));
+    QCOMPARE(button->geometry(), DesignPixels(1320, 3120, 2055, 495));
     CloseFromTitleBar(window);
 }
 

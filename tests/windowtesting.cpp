@@ -1,8 +1,11 @@
 #include "windowtesting.h"
 
+#include "flow/sequence.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -110,4 +113,36 @@ QStringList DiscardWindows()
 void FlushDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QRect DesignPixels(int left, int top, int width, int height)
+{
+    const auto px = [](int twips) { return qRound(twips / 15.0); };
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QString FocusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+QWidget *OpenPage(int page)
+{
+    const int boxes[] = {1, 10, 11, 12, 8, 2, 5};
+    StartUp();
+    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    for (int earlier = 1; earlier < page; ++earlier) {
+        QWidget *window = OpenWindow();
+        if (!window)
+            return nullptr;
+        TickBoxes(window, boxes[earlier - 1]);
+        ClickOn(Find<QPushButton>(window, "Cmd1"));
+    }
+    QWidget *window = OpenWindow();
+    if (window && window->objectName() != QStringLiteral("Form%1").arg(page)) {
+        QTest::qFail("another window came up", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return window;
 }

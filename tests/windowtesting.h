@@ -41,6 +41,16 @@ void CloseFromTitleBar(QWidget *window);
 inline constexpr int kStillRunning = -4242;
 int RunProgramLoop(const std::function<void()> &firstStep, int timeoutMs = 1500);
 
+// A rectangle of a window design, given in twips, in logical pixels.
+QRect DesignPixels(int left, int top, int width, int height);
+
+// The object name of the control that has the keyboard focus, or "(none)".
+QString FocusName();
+
+// Opens checklist page 1 to 7 the way a user reaches it: every earlier page answered in full.
+// Returns null (having failed the test) if another window came up.
+QWidget *OpenPage(int page);
+
 // Destroys every window of the program; returns the names of those that were still open.
 QStringList DiscardWindows();
 

@@ -67,9 +67,12 @@ banner() {
 
 smiley 32 "$tmp/s32.png"; smiley 16 "$tmp/s16.png"
 convert "$tmp/s32.png" "$tmp/s16.png" -colors 16 -type PaletteAlpha smiley.ico
+# The desktop's icon theme takes PNG files: the two small sizes as in the icon, and larger ones.
+convert "$tmp/s16.png" -colors 16 -depth 8 -define png:exclude-chunk=date,time smiley-16.png
+convert "$tmp/s32.png" -colors 16 -depth 8 -define png:exclude-chunk=date,time smiley-32.png
 for size in 64 128 256; do
     smiley "$size" "$tmp/s$size.png"
-    convert "$tmp/s$size.png" -depth 8 "smiley-$size.png"
+    convert "$tmp/s$size.png" -depth 8 -define png:exclude-chunk=date,time "smiley-$size.png"
 done
 
 sheet 32 "$tmp/p32.png"; sheet 16 "$tmp/p16.png"

@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""Reads the real program's windows through AT-SPI, as a screen reader does.
+
+Starts the program on the current X display with its accessibility bridge on, walks to page 2
+and to a result by keyboard, and checks that every tick box carries its statement as its name
+(and is labelled by it), and that the level box is named and holds the level.
+Usage: atspi_check.py PATH-TO-self-rating (on a session bus with the accessibility bus)."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def frames(app):
+    return [app.getChildAtIndex(i) for i in range(app.childCount)]
+
+
+def await_frame(app_name, title, previous=None, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        app = application(app_name)
+        if app is not None:
+            shown = [f for f in frames(app) if f is not None and f.name == title
+                     and f.getState().contains(pyatspi.STATE_SHOWING)]
+            fresh = [f for f in shown if previous is None or f != previous]
+            if len(shown) == 1 and fresh:
+                return fresh[0]
+        time.sleep(0.1)
+    fail("no window titled %r came up" % title)
+
+
+def controls(frame):
+    return [frame.getChildAtIndex(i) for i in range(frame.childCount)]
+
+
+def check_page(frame, boxes):
+    found = [c for c in controls(frame) if c.getRole() == pyatspi.ROLE_CHECK_BOX]
+    labels = {c.name for c in controls(frame) if c.getRole() == pyatspi.ROLE_LABEL}
+    if len(found) != boxes:
+        fail("expected %d tick boxes, found %d" % (boxes, len(found)))
+    for box in found:
+        if not box.name or box.name not in labels:
+            fail("tick box named %r, which is no statement on the page" % box.name)
+        labelled_by = [r for r in box.getRelationSet()
+                       if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        if not labelled_by or labelled_by[0].getTarget(0).name != box.name:
+            fail("tick box %r is not labelled by its statement" % box.name)
+    print("ok: %d tick boxes, each named by its statement" % boxes)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
+
+
+def main():
+    program = sys.argv[1]
+    name = os.path.basename(program)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([program], env=env)
+    try:
+        start = await_frame(name, "Evaluate yourself")
+        print("ok: the start window is announced as %r" % start.name)
+        keys("Return")
+        page1 = await_frame(name, "Evaluate yourself", start)
+        check_page(page1, 1)
+        keys("space", "Tab", "Return")
+        page2 = await_frame(name, "Evaluate yourself", page1)
+        check_page(page2, 10)
+        keys(*["Tab"] * 10, "Return")
+        result = await_frame(name, "Your result", page2)
+        level = [c for c in controls(result) if c.name == "Your level"]
+        if not level:
+            fail("the result window has no control named 'Your level'")
+        text = level[0].queryText()
+        shown = text.getText(0, text.characterCount)
+        if shown != "0+":
+            fail("the level box reads %r, expected '0+'" % shown)
+        print("ok: the level box reads %r" % shown)
+        subprocess.run(["wmctrl", "-c", "Your result"], check=True)
+        status = process.wait(timeout=10)
+        if status != 0:
+            fail("the program ended with status %d" % status)
+    finally:
+        if process.poll() is None:
+            process.kill()
+
+
+if __name__ == "__main__":
+    main()

@@ -185,7 +185,7 @@ void PagesTest::design()
     QCOMPARE(FocusName(), QStringLiteral("Check1"));
     const QList<QSize> iconSizes = window->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
-    QCOMPARE(window->windowIcon().pixmap(32).toImage(),
+    QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage(),
              QImage(QStringLiteral(":/content/images/smiley.ico")));
     CloseFromTitleBar(window);
 }

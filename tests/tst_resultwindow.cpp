@@ -58,7 +58,7 @@ void ResultWindowTest::design()
     QCOMPARE(window->windowTitle(), QStringLiteral("Your result"));
     QCOMPARE(window->geometry(), DesignPixels(2055, 1035, 4680, 3195));
     QVERIFY(window->minimumSize() != window->maximumSize());
-    QCOMPARE(window->windowIcon().pixmap(32).toImage(),
+    QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage(),
              QImage(QStringLiteral(":/content/images/sheet.ico")));
     QVERIFY(window->windowIcon().availableSizes().contains(QSize(16, 16)));
     QCOMPARE(window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 5);
@@ -156,8 +156,12 @@ void ResultWindowTest::levelInRed()
     auto *level = Find<QLineEdit>(window, "Text1");
     QCOMPARE(level->text(), label);
 
+    // In device pixels, so that the check holds on high-density screens too.
     const QImage shot = window->grab().toImage();
-    const QRect box = level->geometry();
+    const qreal scale = shot.devicePixelRatio();
+    const QRect logical = level->geometry();
+    const QRect box(QPoint(qRound(logical.left() * scale), qRound(logical.top() * scale)),
+                    QSize(qRound(logical.width() * scale), qRound(logical.height() * scale)));
     QRect red;
     int outside = 0;
     for (int y = 0; y < shot.height(); ++y) {
@@ -171,18 +175,18 @@ void ResultWindowTest::levelInRed()
                 ++outside;
         }
     }
-    QVERIFY2(red.width() * red.height() > 40, "no red level in the box");
+    QVERIFY2(red.width() * red.height() > 40 * scale * scale, "no red level in the box");
     QCOMPARE(outside, 0);
     // Centred: the red glyphs' middle lies within a pixel or two of the box's.
-    QVERIFY2(qAbs(red.center().x() - box.center().x()) <= 2,
+    QVERIFY2(qAbs(red.center().x() - box.center().x()) <= 2 * scale,
              qPrintable(QStringLiteral("glyphs %1..%2 in box %3..%4")
                             .arg(red.left())
                             .arg(red.right())
                             .arg(box.left())
                             .arg(box.right())));
-    QVERIFY(qAbs(red.center().y() - box.center().y()) <= 3);
+    QVERIFY(qAbs(red.center().y() - box.center().y()) <= 3 * scale);
     if (label.size() == 2)
-        QVERIFY(red.width() > 20);
+        QVERIFY(red.width() > 20 * scale);
     CloseFromTitleBar(window);
 }
 

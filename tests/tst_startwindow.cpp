@@ -80,7 +80,7 @@ void StartWindowTest::design()
     QVERIFY(window->minimumSize() != window->maximumSize());
     const QList<QSize> iconSizes = window->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
-    QCOMPARE(window->windowIcon().pixmap(32).toImage(),
+    QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage(),
              QImage(QStringLiteral(":/content/images/emblem.ico")));
 
     const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -164,21 +164,25 @@ void StartWindowTest::pictures()
 {
     QWidget *window = OpenStart();
     QVERIFY(window);
-    const QImage left = Find<QLabel>(window, "Picture2")->pixmap().toImage();
-    const QImage right = Find<QLabel>(window, "Picture3")->pixmap().toImage();
+    const QPixmap left = Find<QLabel>(window, "Picture2")->pixmap();
+    const QPixmap right = Find<QLabel>(window, "Picture3")->pixmap();
     QVERIFY(!left.isNull());
-    QCOMPARE(left, right);
-    QImageReader emblem(QStringLiteral(":/content/images/emblem.ico"));
-    QCOMPARE(emblem.format(), QByteArray("ico"));
-    QCOMPARE(left.convertToFormat(QImage::Format_ARGB32),
-             emblem.read().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(left.toImage(), right.toImage());
+    QCOMPARE(left.deviceIndependentSize(), QSizeF(32, 32));
+    const QPixmap banner = Find<QLabel>(window, "Picture1")->pixmap();
+    QCOMPARE(banner.deviceIndependentSize(), QSizeF(106, 33));
 
-    const QImage banner = Find<QLabel>(window, "Picture1")->pixmap().toImage();
-    QCOMPARE(banner.size(), QSize(106, 33));
-    QImageReader gif(QStringLiteral(":/content/images/banner.gif"));
-    QCOMPARE(gif.format(), QByteArray("gif"));
-    QCOMPARE(banner.convertToFormat(QImage::Format_ARGB32),
-             gif.read().convertToFormat(QImage::Format_ARGB32));
+    // At a scale factor of 1, the very pictures shipped; tst_scaling covers larger factors.
+    if (left.devicePixelRatio() == 1) {
+        QImageReader emblem(QStringLiteral(":/content/images/emblem.ico"));
+        QCOMPARE(emblem.format(), QByteArray("ico"));
+        QCOMPARE(left.toImage().convertToFormat(QImage::Format_ARGB32),
+                 emblem.read().convertToFormat(QImage::Format_ARGB32));
+        QImageReader gif(QStringLiteral(":/content/images/banner.gif"));
+        QCOMPARE(gif.format(), QByteArray("gif"));
+        QCOMPARE(banner.toImage().convertToFormat(QImage::Format_ARGB32),
+                 gif.read().convertToFormat(QImage::Format_ARGB32));
+    }
     for (const char *name : {"Picture1", "Picture2", "Picture3"}) {
         auto *area = Find<QLabel>(window, name);
         QCOMPARE(area->frameShape(), QFrame::NoFrame);
@@ -189,6 +193,8 @@ void StartWindowTest::pictures()
 
 void StartWindowTest::picturesAreUnscaledFromTheCorner()
 {
+    if (qApp->devicePixelRatio() != 1)
+        QSKIP("pixel for pixel at a scale factor of 1; tst_scaling covers larger factors");
     QWidget *window = OpenStart();
     QVERIFY(window);
     const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);

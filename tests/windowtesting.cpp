@@ -102,10 +102,13 @@ int RunProgramLoop(const std::function<void()> &firstStep, int timeoutMs)
 QStringList DiscardWindows()
 {
     const QStringList open = OpenWindowNames();
+    // Collected first: deleting a window also deletes windows it owns, such as a tool tip.
+    QList<QPointer<QWidget>> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (IsProgramWindow(widget))
-            delete widget;
+            windows << widget;
     }
+    qDeleteAll(windows);
     FlushDeferredDeletes();
     return open;
 }

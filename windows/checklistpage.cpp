@@ -86,8 +86,9 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
     const std::span<const char *const> statements = PageStatements(stage);
     Q_ASSERT(statements.size() == page.rows.size());
 
-    SetUpWindow(this, page.name, QStringLiteral("Evaluate yourself"),
-                QIcon(QStringLiteral(":/content/images/smiley.ico")),
+    QIcon icon(QStringLiteral(":/content/images/smiley.ico"));
+    icon.addFile(QStringLiteral(":/content/images/smiley-64.png"));
+    SetUpWindow(this, page.name, QStringLiteral("Evaluate yourself"), icon,
                 QRect(page.left, page.top, kClientWidth, kClientHeight));
 
     AddLabel(this, "Label1", QRect(720, 120, 5415, 375),

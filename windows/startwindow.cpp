@@ -14,8 +14,12 @@ StartWindow::StartWindow(QWidget *parent)
 {
     const Credits &credits = StartCredits();
     const QIcon emblemIcon(QStringLiteral(":/content/images/emblem.ico"));
-    const QPixmap emblem = emblemIcon.pixmap(32);
-    const QPixmap banner(QStringLiteral(":/content/images/banner.gif"));
+    const QPixmap emblem
+        = Picture(QStringLiteral(":/content/images/emblem.ico"),
+                  QStringLiteral(":/content/images/emblem-64.ico"), devicePixelRatioF());
+    const QPixmap banner
+        = Picture(QStringLiteral(":/content/images/banner.gif"),
+                  QStringLiteral(":/content/images/banner@2x.gif"), devicePixelRatioF());
     const QFont font = DefaultFont();
     const auto text = [](const char *line) { return QString::fromUtf8(line); };
 

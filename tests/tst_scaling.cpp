@@ -1,0 +1,135 @@
+// The windows on high-density screens: run at scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR).
+
+#include "flow/sequence.h"
+#include "rating/ratestage.h"
+#include "windowtesting.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+QWidget *OpenNamed(int form)
+{
+    if (form == 0) {
+        StartUp();
+        return OpenWindow();
+    }
+    if (form == 8) {
+        ResultShown flag = 0;
+        ShowResult(9, flag);
+        return OpenWindow();
+    }
+    return OpenPage(form);
+}
+
+// The rows of a rectangle of the grab, in device pixels, that hold dark (text) pixels.
+int DarkRows(const QImage &shot, const QRect &logical)
+{
+    const qreal scale = shot.devicePixelRatio();
+    int first = -1, last = -1;
+    for (int y = qRound(logical.top() * scale); y < qRound(logical.bottom() * scale); ++y) {
+        for (int x = qRound(logical.left() * scale); x < qRound(logical.right() * scale); ++x) {
+            if (qGray(shot.pixel(x, y)) < 80) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+} // namespace
+
+class ScalingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void windowsGrowAsAWhole_data();
+    void windowsGrowAsAWhole();
+    void picturesStaySharp();
+    void pagesCarryALargerIcon();
+
+private:
+    qreal m_scale = 1;
+};
+
+void ScalingTest::initTestCase()
+{
+    m_scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    QVERIFY(m_scale >= 1);
+}
+
+void ScalingTest::cleanup()
+{
+    const QStringList leftOpen = DiscardWindows();
+    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+}
+
+void ScalingTest::windowsGrowAsAWhole_data()
+{
+    QTest::addColumn<int>("form");
+    for (int form = 0; form <= 8; ++form)
+        QTest::addRow("Form%d", form) << form;
+}
+
+void ScalingTest::windowsGrowAsAWhole()
+{
+    QFETCH(int, form);
+    QWidget *window = OpenNamed(form);
+    QVERIFY(window);
+    QCOMPARE(window->windowHandle()->devicePixelRatio(), m_scale);
+    const QImage shot = window->grab().toImage();
+    QCOMPARE(shot.size(), (QSizeF(window->size()) * m_scale).toSize());
+
+    // Text grows with the boxes: its height in device pixels is its height at 1x times the
+    // scale, within a pixel of rounding.
+    const char *textControl = form == 0 ? "Label7" : form == 8 ? "Label2" : "Label1";
+    auto *label = Find<QLabel>(window, textControl);
+    QVERIFY(label);
+    const int rows = DarkRows(shot, label->geometry());
+    const int atOne = label->fontMetrics().boundingRect(label->text()).height();
+    QVERIFY2(rows >= (atOne - 6) * m_scale && rows <= (atOne + 1) * m_scale,
+             qPrintable(QStringLiteral("%1 device rows for text %2 high").arg(rows).arg(atOne)));
+    CloseFromTitleBar(window);
+}
+
+void ScalingTest::picturesStaySharp()
+{
+    StartUp();
+    QWidget *window = OpenWindow();
+    QVERIFY(window);
+    const QPixmap emblem = Find<QLabel>(window, "Picture2")->pixmap();
+    const QPixmap banner = Find<QLabel>(window, "Picture1")->pixmap();
+    QCOMPARE(emblem.deviceIndependentSize(), QSizeF(32, 32));
+    QCOMPARE(banner.deviceIndependentSize(), QSizeF(106, 33));
+    if (m_scale > 1) {
+        // Drawn at twice the size, not blown up from the small pictures.
+        const auto drawnTwice = [](const char *path) {
+            QImage image = QImage(QLatin1String(path)).convertToFormat(QImage::Format_ARGB32);
+            image.setDevicePixelRatio(2);
+            return image;
+        };
+        QCOMPARE(emblem.toImage().convertToFormat(QImage::Format_ARGB32),
+                 drawnTwice(":/content/images/emblem-64.ico"));
+        QCOMPARE(banner.toImage().convertToFormat(QImage::Format_ARGB32),
+                 drawnTwice(":/content/images/banner@2x.gif"));
+    }
+    CloseFromTitleBar(window);
+}
+
+void ScalingTest::pagesCarryALargerIcon()
+{
+    QWidget *page = OpenPage(1);
+    QVERIFY(page);
+    QVERIFY(page->windowIcon().availableSizes().contains(QSize(64, 64)));
+    CloseFromTitleBar(page);
+}
+
+QTEST_MAIN(ScalingTest)
+#include "tst_scaling.moc"

@@ -5,6 +5,7 @@
 
 int main(int, char *argv[])
 {
+    ChooseWindowSystem();
     // The program takes no command line: the toolkit sees the program's name alone.
     int argc = 1;
     char *arguments[] = {argv[0], nullptr};

@@ -90,6 +90,15 @@ void SetText(Window window, const char *textBox, const char *text)
     box->setText(QString::fromLatin1(text));
 }
 
+void ChooseWindowSystem()
+{
+    // Wayland lets no client place its own windows.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 int RunEventLoop()
 {
     const int status = QApplication::exec();

@@ -15,5 +15,9 @@ std::int16_t ReadTickBox(Window window, const char *tickBox);
 // Replaces what a text box of an open window shows.
 void SetText(Window window, const char *textBox, const char *text);
 
+// Before the toolkit starts: on a Wayland desktop with XWayland, and unless the user chose a
+// window system, use X11, where windows open at their designed places.
+void ChooseWindowSystem();
+
 // Runs the event loop until the program ends and returns its exit status.
 int RunEventLoop();

@@ -13,7 +13,7 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 # The program's managed windows as "id title" lines.
-windows() { wmctrl -lp | awk -v pid="$pid" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'; }
+windows() { { wmctrl -lp 2>/dev/null || true; } | awk -v pid="$pid" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'; }
 
 # Waits until the program shows exactly one window, other than the one given, that is active;
 # prints its id.

@@ -1,0 +1,98 @@
+// Memory over many passes: nothing of a closed window is kept.
+
+#include "flow/sequence.h"
+#include "windowtesting.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+qint64 ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// From page 1, ticks its statement, leaves page 2 clear and, on the result, clicks Again.
+void Pass()
+{
+    QWidget *page = OpenWindow();
+    TickBoxes(page, 1);
+    ClickOn(Find<QPushButton>(page, "Cmd1"));
+    ClickOn(Find<QPushButton>(OpenWindow(), "Cmd1"));
+    QWidget *result = OpenWindow();
+    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("0+"));
+    ClickOn(Find<QPushButton>(result, "Cmd2"));
+    FlushDeferredDeletes();
+}
+
+} // namespace
+
+class MemoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void againKeepsMemoryFlat();
+    void onePass();
+};
+
+void MemoryTest::cleanup()
+{
+    const QStringList leftOpen = DiscardWindows();
+    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+}
+
+void MemoryTest::againKeepsMemoryFlat()
+{
+    StartUp();
+    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    for (int pass = 0; pass < 100; ++pass) // let caches and the allocator settle
+        Pass();
+    const qsizetype widgets = QApplication::allWidgets().size();
+    const qint64 before = ResidentBytes();
+
+    for (int pass = 0; pass < 1000; ++pass) {
+        Pass();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
+    }
+    const qint64 growth = ResidentBytes() - before;
+    qInfo("resident memory grew by %lld bytes over 1,000 passes", growth);
+#if !defined(__SANITIZE_ADDRESS__)
+    // (AddressSanitizer keeps freed memory in quarantine, so only the widget count holds there.)
+    QVERIFY2(growth < 1024 * 1024, qPrintable(QString::number(growth)));
+#endif
+    CloseFromTitleBar(OpenWindow());
+}
+
+// One scripted pass through every page to the highest level, for a leak checker to watch.
+void MemoryTest::onePass()
+{
+    StartUp();
+    PressKey(OpenWindow(), Qt::Key_Space);
+    const int boxes[] = { 1, 10, 11, 12, 8, 2, 5 };
+    for (int count : boxes) {
+        QWidget *page = OpenWindow();
+        TickBoxes(page, count);
+        ClickOn(Find<QPushButton>(page, "Cmd1"));
+    }
+    QWidget *result = OpenWindow();
+    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("5"));
+    ClickOn(Find<QPushButton>(result, "Cmd2"));
+    CloseFromTitleBar(OpenWindow());
+}
+
+QTEST_MAIN(MemoryTest)
+#include "tst_memory.moc"

@@ -3,11 +3,11 @@
 #include "content/statements.h"
 #include "windows/controls.h"
 #include "windows/fonts.h"
+#include "windows/pictures.h"
 #include "windows/pushbutton.h"
 #include "windows/twips.h"
 
 #include <QCheckBox>
-#include <QIcon>
 #include <QLabel>
 
 #include <span>
@@ -86,9 +86,9 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
     const std::span<const char *const> statements = PageStatements(stage);
     Q_ASSERT(statements.size() == page.rows.size());
 
-    QIcon icon(QStringLiteral(":/content/images/smiley.ico"));
-    icon.addFile(QStringLiteral(":/content/images/smiley-64.png"));
-    SetUpWindow(this, page.name, QStringLiteral("Evaluate yourself"), icon,
+    SetUpWindow(this, page.name, QStringLiteral("Evaluate yourself"),
+                IconOf({ QStringLiteral(":/content/images/smiley.ico"),
+                         QStringLiteral(":/content/images/smiley-64.png") }),
                 QRect(page.left, page.top, kClientWidth, kClientHeight));
 
     AddLabel(this, "Label1", QRect(720, 120, 5415, 375),

@@ -60,15 +60,6 @@ PushButton *AddButton(QWidget *window, const QString &name, QRect twips, const Q
     return button;
 }
 
-QPixmap Picture(const QString &normal, const QString &twice, qreal devicePixelRatio)
-{
-    if (devicePixelRatio <= 1)
-        return QPixmap(normal);
-    QPixmap large(twice);
-    large.setDevicePixelRatio(2);
-    return large;
-}
-
 QLabel *AddPicture(QWidget *window, const QString &name, QRect twips, const QPixmap &picture,
                    const QString &description)
 {

@@ -22,10 +22,6 @@ QLabel *AddLabel(QWidget *window, const QString &name, QRect twips, const QStrin
 
 PushButton *AddButton(QWidget *window, const QString &name, QRect twips, const QString &caption);
 
-// A picture drawn at one and at twice its size; screens that scale take the larger one, which
-// stays sharp where the smaller would be blown up.
-QPixmap Picture(const QString &normal, const QString &twice, qreal devicePixelRatio);
-
 // A picture area shows its picture unscaled from the top-left corner, cut at its edges, with no
 // border. It takes the focus from Tab but shows no sign of it.
 QLabel *AddPicture(QWidget *window, const QString &name, QRect twips, const QPixmap &picture,

@@ -2,10 +2,10 @@
 
 #include "windows/controls.h"
 #include "windows/fonts.h"
+#include "windows/pictures.h"
 #include "windows/pushbutton.h"
 #include "windows/twips.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,7 +13,7 @@ ResultWindow::ResultWindow(QWidget *parent)
     : QWidget(parent)
 {
     SetUpWindow(this, "Form8", QStringLiteral("Your result"),
-                QIcon(QStringLiteral(":/content/images/sheet.ico")), QRect(2055, 1035, 4680, 3195));
+                IconOf({ QStringLiteral(":/content/images/sheet.ico") }), QRect(2055, 1035, 4680, 3195));
 
     AddLabel(this, "Label2", QRect(240, 360, 4335, 495),
              QStringLiteral("At the moment you are at level"), DesignFont(kMsSansSerif, 13.5, true),

@@ -3,9 +3,9 @@
 #include "content/credits.h"
 #include "windows/controls.h"
 #include "windows/fonts.h"
+#include "windows/pictures.h"
 #include "windows/pushbutton.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 
@@ -13,7 +13,7 @@ StartWindow::StartWindow(QWidget *parent)
     : QWidget(parent)
 {
     const Credits &credits = StartCredits();
-    const QIcon emblemIcon(QStringLiteral(":/content/images/emblem.ico"));
+    const QIcon emblemIcon = IconOf({ QStringLiteral(":/content/images/emblem.ico") });
     const QPixmap emblem
         = Picture(QStringLiteral(":/content/images/emblem.ico"),
                   QStringLiteral(":/content/images/emblem-64.ico"), devicePixelRatioF());

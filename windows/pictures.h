@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QStringList>
+
+// The program's pictures, each read and decoded once per run: every window is built afresh when
+// it opens, but the images it shows never change.
+
+// An icon made of every image of the given files (an icon file holds several sizes).
+QIcon IconOf(const QStringList &files);
+
+// A picture drawn at one and at twice its size; screens that scale take the larger one, which
+// stays sharp where the smaller would be blown up.
+QPixmap Picture(const QString &normal, const QString &twice, qreal devicePixelRatio);

@@ -88,7 +88,7 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
 
     SetUpWindow(this, page.name, QStringLiteral("Evaluate yourself"),
                 IconOf({ QStringLiteral(":/content/images/smiley.ico"),
-                         QStringLiteral(":/content/images/smiley-64.png") }),
+                         QStringLiteral(":/content/images/smiley-64.ico") }),
                 QRect(page.left, page.top, kClientWidth, kClientHeight));
 
     AddLabel(this, "Label1", QRect(720, 120, 5415, 375),

@@ -1,6 +1,7 @@
 #include "windows/pictures.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 
@@ -24,7 +25,9 @@ const QList<QPixmap> &ImagesOf(const QString &file)
     auto found = cache.find(file);
     if (found == cache.end()) {
         QList<QPixmap> images;
-        QImageReader reader(file);
+        // Named by its ending, so that the reader goes straight to its format's handler
+        // instead of asking every image plugin whether it can read the file.
+        QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
         do {
             const QImage image = reader.read();
             if (!image.isNull())

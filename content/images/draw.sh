@@ -70,6 +70,10 @@ convert "$tmp/s32.png" "$tmp/s16.png" -colors 16 -type PaletteAlpha smiley.ico
 # The desktop's icon theme takes PNG files: the two small sizes as in the icon, and larger ones.
 convert "$tmp/s16.png" -colors 16 -depth 8 -define png:exclude-chunk=date,time smiley-16.png
 convert "$tmp/s32.png" -colors 16 -depth 8 -define png:exclude-chunk=date,time smiley-32.png
+# A larger copy for the pages' window icon on high-density screens, in the same format, so that
+# no other image reader need be loaded for it.
+smiley 64 "$tmp/s64.png"
+convert "$tmp/s64.png" -colors 16 -type PaletteAlpha smiley-64.ico
 for size in 64 128 256; do
     smiley "$size" "$tmp/s$size.png"
     convert "$tmp/s$size.png" -depth 8 -define png:exclude-chunk=date,time "smiley-$size.png"

@@ -47,8 +47,7 @@ private slots:
 
 void AccessibilityTest::cleanup()
 {
-    const QStringList leftOpen = DiscardWindows();
-    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+    VerifyNoWindowLeftOpen();
 }
 
 void AccessibilityTest::everyControlIsNamed_data()

@@ -49,8 +49,7 @@ private slots:
 
 void MemoryTest::cleanup()
 {
-    const QStringList leftOpen = DiscardWindows();
-    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+    VerifyNoWindowLeftOpen();
 }
 
 void MemoryTest::againKeepsMemoryFlat()
@@ -82,7 +81,7 @@ void MemoryTest::onePass()
 {
     StartUp();
     PressKey(OpenWindow(), Qt::Key_Space);
-    const int boxes[] = { 1, 10, 11, 12, 8, 2, 5 };
+    const int boxes[] = {1, 10, 11, 12, 8, 2, 5};
     for (int count : boxes) {
         QWidget *page = OpenWindow();
         TickBoxes(page, count);

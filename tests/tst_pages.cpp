@@ -112,7 +112,7 @@ private slots:
     void statementsFit();
     void tabCycle();
     void keysOnTickBoxes();
-    void keysOnNext_data();
+    void keysOnNext_data() { AddButtonKeyRows(); }
     void keysOnNext();
     void noAccessKeys();
     void toolTipOnFirstPageOnly_data() { AddPageRows(); }
@@ -124,8 +124,7 @@ private slots:
 void PagesTest::cleanup()
 {
     QToolTip::hideText();
-    const QStringList leftOpen = DiscardWindows();
-    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+    VerifyNoWindowLeftOpen();
 }
 
 void PagesTest::design()
@@ -196,18 +195,9 @@ void PagesTest::statementsFit()
     QWidget *window = OpenPage(page);
     QVERIFY(window);
     for (int row = 1; row <= kPages[page - 1].rows.size(); ++row) {
-        auto *label = Find<QLabel>(window, qPrintable(Name("Label", row + 1)));
-        const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(
-            QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | Qt::AlignLeft, label->text());
-        QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(),
-                 qPrintable(QStringLiteral("row %1 needs %2x%3 of %4x%5: %6")
-                                .arg(row)
-                                .arg(needed.width())
-                                .arg(needed.height())
-                                .arg(room.width())
-                                .arg(room.height())
-                                .arg(label->text())));
+        const QString unfit
+            = TextThatDoesNotFit(Find<QLabel>(window, qPrintable(Name("Label", row + 1))));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
     }
     CloseFromTitleBar(window);
 }
@@ -216,22 +206,10 @@ void PagesTest::tabCycle()
 {
     QWidget *page = OpenPage(2);
     QVERIFY(page);
-    QCOMPARE(FocusName(), QStringLiteral("Check1"));
-    for (int row = 2; row <= 10; ++row) {
-        PressKey(page, Qt::Key_Tab);
-        QCOMPARE(FocusName(), Name("Check", row));
-    }
-    PressKey(page, Qt::Key_Tab);
-    QCOMPARE(FocusName(), QStringLiteral("Cmd1"));
-    PressKey(page, Qt::Key_Tab);
-    QCOMPARE(FocusName(), QStringLiteral("Check1"));
-
-    PressKey(page, Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(FocusName(), QStringLiteral("Cmd1"));
-    for (int row = 10; row >= 1; --row) {
-        PressKey(page, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(FocusName(), Name("Check", row));
-    }
+    QStringList order;
+    for (int row = 1; row <= 10; ++row)
+        order << Name("Check", row);
+    CheckTabCycle(page, order << "Cmd1");
     CloseFromTitleBar(page);
 }
 
@@ -262,14 +240,6 @@ void PagesTest::keysOnTickBoxes()
     QVERIFY(Find<QCheckBox>(page, "Check2")->isChecked());
     QVERIFY(!first->isChecked());
     CloseFromTitleBar(page);
-}
-
-void PagesTest::keysOnNext_data()
-{
-    QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("Return") << Qt::Key_Return;
-    QTest::newRow("Enter") << Qt::Key_Enter;
-    QTest::newRow("Space") << Qt::Key_Space;
 }
 
 void PagesTest::keysOnNext()

@@ -38,8 +38,7 @@ private slots:
 
 void RatingTest::cleanup()
 {
-    const QStringList leftOpen = DiscardWindows();
-    QVERIFY2(leftOpen.isEmpty(), qPrintable(leftOpen.join(QLatin1Char(' '))));
+    VerifyNoWindowLeftOpen();
 }
 
 void RatingTest::rateStage_data()

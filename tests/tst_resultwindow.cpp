@@ -36,9 +36,9 @@ private slots:
     void levelInRed();
     void textsFit();
     void focusCycle();
-    void againByKey_data();
+    void againByKey_data() { AddButtonKeyRows(); }
     void againByKey();
-    void exitByKey_data();
+    void exitByKey_data() { AddButtonKeyRows(); }
     void exitByKey();
     void escapeDoesNothing();
     void typedLevelIsForgotten();
@@ -46,8 +46,7 @@ private slots:
 
 void ResultWindowTest::cleanup()
 {
-    const QStringList leftOpen = DiscardWindows();
-    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+    VerifyNoWindowLeftOpen();
 }
 
 void ResultWindowTest::design()
@@ -195,11 +194,8 @@ void ResultWindowTest::textsFit()
     QWidget *window = ShowLevel(9);
     QVERIFY(window);
     for (const char *name : {"Label2", "Label3"}) {
-        auto *label = Find<QLabel>(window, name);
-        const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
-                                                               Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(), name);
+        const QString unfit = TextThatDoesNotFit(Find<QLabel>(window, name));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
     }
     auto *level = Find<QLineEdit>(window, "Text1");
     QVERIFY(level->fontMetrics().horizontalAdvance(level->text()) < level->width() - 8);
@@ -210,25 +206,8 @@ void ResultWindowTest::focusCycle()
 {
     QWidget *window = ShowLevel(3);
     QVERIFY(window);
-    const QStringList order = {"Cmd2", "Cmd1", "Text1", "Cmd2", "Cmd1"};
-    QCOMPARE(FocusName(), order[0]);
-    for (qsizetype step = 1; step < order.size(); ++step) {
-        PressKey(window, Qt::Key_Tab);
-        QCOMPARE(FocusName(), order[step]);
-    }
-    for (qsizetype step = order.size() - 2; step >= 0; --step) {
-        PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(FocusName(), order[step]);
-    }
+    CheckTabCycle(window, {"Cmd2", "Cmd1", "Text1"});
     CloseFromTitleBar(window);
-}
-
-void ResultWindowTest::againByKey_data()
-{
-    QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("Return") << Qt::Key_Return;
-    QTest::newRow("Enter") << Qt::Key_Enter;
-    QTest::newRow("Space") << Qt::Key_Space;
 }
 
 void ResultWindowTest::againByKey()
@@ -241,11 +220,6 @@ void ResultWindowTest::againByKey()
     QVERIFY(page);
     QCOMPARE(page->objectName(), QStringLiteral("Form1"));
     CloseFromTitleBar(page);
-}
-
-void ResultWindowTest::exitByKey_data()
-{
-    againByKey_data();
 }
 
 void ResultWindowTest::exitByKey()

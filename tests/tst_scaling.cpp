@@ -67,8 +67,7 @@ void ScalingTest::initTestCase()
 
 void ScalingTest::cleanup()
 {
-    const QStringList leftOpen = DiscardWindows();
-    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+    VerifyNoWindowLeftOpen();
 }
 
 void ScalingTest::windowsGrowAsAWhole_data()

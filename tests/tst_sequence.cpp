@@ -62,8 +62,7 @@ private:
 
 void SequenceTest::cleanup()
 {
-    const QStringList leftOpen = DiscardWindows();
-    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+    VerifyNoWindowLeftOpen();
 }
 
 void SequenceTest::answerPages(const QList<int> &ticks)

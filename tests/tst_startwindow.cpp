@@ -57,7 +57,7 @@ private slots:
     void creditsFit();
     void pictures();
     void picturesAreUnscaledFromTheCorner();
-    void getStartedByKey_data();
+    void getStartedByKey_data() { AddButtonKeyRows(); }
     void getStartedByKey();
     void focusCycle();
     void keysOnPictures();
@@ -66,8 +66,7 @@ private slots:
 
 void StartWindowTest::cleanup()
 {
-    const QStringList leftOpen = DiscardWindows();
-    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+    VerifyNoWindowLeftOpen();
 }
 
 void StartWindowTest::design()
@@ -145,17 +144,8 @@ void StartWindowTest::creditsFit()
     QWidget *window = OpenStart();
     QVERIFY(window);
     for (const char *name : kLabels) {
-        auto *label = Find<QLabel>(window, name);
-        const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
-                                                               Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(),
-                 qPrintable(QStringLiteral("%1 needs %2x%3 of %4x%5")
-                                .arg(name)
-                                .arg(needed.width())
-                                .arg(needed.height())
-                                .arg(room.width())
-                                .arg(room.height())));
+        const QString unfit = TextThatDoesNotFit(Find<QLabel>(window, name));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
     }
     CloseFromTitleBar(window);
 }
@@ -229,14 +219,6 @@ void StartWindowTest::picturesAreUnscaledFromTheCorner()
     CloseFromTitleBar(window);
 }
 
-void StartWindowTest::getStartedByKey_data()
-{
-    QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("Return") << Qt::Key_Return;
-    QTest::newRow("Enter") << Qt::Key_Enter;
-    QTest::newRow("Space") << Qt::Key_Space;
-}
-
 void StartWindowTest::getStartedByKey()
 {
     QFETCH(Qt::Key, key);
@@ -253,16 +235,7 @@ void StartWindowTest::focusCycle()
 {
     QWidget *window = OpenStart();
     QVERIFY(window);
-    const QStringList order = {"Command1", "Picture1", "Picture2", "Picture3", "Command1"};
-    QCOMPARE(FocusName(), order[0]);
-    for (qsizetype step = 1; step < order.size(); ++step) {
-        PressKey(window, Qt::Key_Tab);
-        QCOMPARE(FocusName(), order[step]);
-    }
-    for (qsizetype step = order.size() - 2; step >= 0; --step) {
-        PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(FocusName(), order[step]);
-    }
+    CheckTabCycle(window, {"Command1", "Picture1", "Picture2", "Picture3"});
     CloseFromTitleBar(window);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -148,4 +149,47 @@ QWidget *OpenPage(int page)
         return nullptr;
     }
     return window;
+}
+
+void CheckTabCycle(QWidget *window, const QStringList &order)
+{
+    QCOMPARE(FocusName(), order.first());
+    for (qsizetype step = 1; step <= order.size(); ++step) {
+        PressKey(window, Qt::Key_Tab);
+        QCOMPARE(FocusName(), order[step % order.size()]);
+    }
+    for (qsizetype step = order.size() - 1; step >= 0; --step) {
+        PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(FocusName(), order[step]);
+    }
+}
+
+QString TextThatDoesNotFit(const QLabel *label)
+{
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                           Qt::TextWordWrap, label->text());
+    if (needed.height() <= room.height() && needed.width() <= room.width())
+        return QString();
+    return QStringLiteral("%1 needs %2x%3 of its %4x%5: %6")
+        .arg(label->objectName())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height())
+        .arg(label->text());
+}
+
+void AddButtonKeyRows()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void VerifyNoWindowLeftOpen()
+{
+    const QStringList leftOpen = DiscardWindows();
+    QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
+
 #include <functional>
 
 // The names of the program's windows that are on screen, in no particular order.
@@ -50,6 +52,19 @@ QString FocusName();
 // Opens checklist page 1 to 7 the way a user reaches it: every earlier page answered in full.
 // Returns null (having failed the test) if another window came up.
 QWidget *OpenPage(int page);
+
+// Fails the running test unless Tab runs the focus through the given controls, starting on
+// the first, and back to it, and Shift+Tab the other way.
+void CheckTabCycle(QWidget *window, const QStringList &order);
+
+// Why a label's text does not show whole in its box, or an empty string when it does.
+QString TextThatDoesNotFit(const QLabel *label);
+
+// The keys that press a focused push button, as rows of a data-driven test ("key").
+void AddButtonKeyRows();
+
+// For cleanup(): fails the test that left a window of the program open, and destroys them all.
+void VerifyNoWindowLeftOpen();
 
 // Destroys every window of the program; returns the names of those that were still open.
 QStringList DiscardWindows();

@@ -126,7 +126,8 @@ void ScalingTest::pagesCarryALargerIcon()
 {
     QWidget *page = OpenPage(1);
     QVERIFY(page);
-    QVERIFY(page->windowIcon().availableSizes().contains(QSize(64, 64)));
+    // Where the screen scales; at a factor of 1 the two small sizes serve.
+    QCOMPARE(page->windowIcon().availableSizes().contains(QSize(64, 64)), m_scale > 1);
     CloseFromTitleBar(page);
 }
 

@@ -9,32 +9,45 @@ namespace {
 
 using Decoded = QHash<QString, QList<QPixmap>>;
 
-// Freed with the application, while pixmaps can still be destroyed.
-Decoded &Cache()
+// The window icons at their usual sizes are decoded together, while the start window is built,
+// so that a click that opens a page or the result window decodes nothing.
+constexpr const char *kWindowIcons[] = {
+    ":/content/images/emblem.ico",
+    ":/content/images/smiley.ico",
+    ":/content/images/sheet.ico",
+};
+
+QList<QPixmap> Decode(const QString &file)
 {
-    static Decoded *cache = [] {
-        qAddPostRoutine([] { delete cache; cache = nullptr; });
-        return new Decoded;
-    }();
-    return *cache;
+    QList<QPixmap> images;
+    // Named by its ending, so that the reader goes straight to its format's handler instead of
+    // asking every image plugin whether it can read the file.
+    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            images << QPixmap::fromImage(image);
+    } while (reader.jumpToNextImage());
+    return images;
 }
+
+Decoded *decoded = nullptr;
 
 const QList<QPixmap> &ImagesOf(const QString &file)
 {
-    Decoded &cache = Cache();
-    auto found = cache.find(file);
-    if (found == cache.end()) {
-        QList<QPixmap> images;
-        // Named by its ending, so that the reader goes straight to its format's handler
-        // instead of asking every image plugin whether it can read the file.
-        QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
-        do {
-            const QImage image = reader.read();
-            if (!image.isNull())
-                images << QPixmap::fromImage(image);
-        } while (reader.jumpToNextImage());
-        found = cache.insert(file, images);
+    if (!decoded) {
+        decoded = new Decoded;
+        // Freed with the application, while pixmaps can still be destroyed.
+        qAddPostRoutine([] {
+            delete decoded;
+            decoded = nullptr;
+        });
+        for (const char *icon : kWindowIcons)
+            decoded->insert(QLatin1String(icon), Decode(QLatin1String(icon)));
     }
+    auto found = decoded->find(file);
+    if (found == decoded->end())
+        found = decoded->insert(file, Decode(file));
     return *found;
 }
 

@@ -27,8 +27,11 @@ void Click(const char *button)
     TheOpenWindow()->findChild<QPushButton *>(QLatin1String(button))->click();
 }
 
+// What the event loop does once a handler has returned: deliver what was posted, then destroy
+// the closed windows. (Left to pile up, posted events make every destruction scan them all.)
 void Settle()
 {
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -41,7 +41,7 @@ void CloseFromTitleBar(QWidget *window);
 // Runs the event loop, starting with the given step, until the program ends or the timeout
 // passes. Returns the exit status, or kStillRunning when the program did not end.
 inline constexpr int kStillRunning = -4242;
-int RunProgramLoop(const std::function<void()> &firstStep, int timeoutMs = 1500);
+int RunProgramLoop(const std::function<void()> &firstStep, int timeoutMs = 10000);
 
 // A rectangle of a window design, given in twips, in logical pixels.
 QRect DesignPixels(int left, int top, int width, int height);

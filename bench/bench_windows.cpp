@@ -1,6 +1,7 @@
 // In-process benchmarks on Qt's offscreen platform: building, showing and closing each window,
 // one complete pass with every box ticked, and the level rules over every stage and total.
 
+#include "flow/evaluatepage.h"
 #include "flow/sequence.h"
 #include "flow/windowops.h"
 #include "rating/ratestage.h"
@@ -69,12 +70,11 @@ BENCHMARK(FullPass)->Unit(benchmark::kMicrosecond);
 // Every stage and total of the outcome table, with the result windows it opens.
 void RateEveryOutcome(benchmark::State &state)
 {
-    const int statements[] = { 1, 10, 11, 12, 8, 2, 5 };
     for (auto _ : state) {
-        for (StageNumber stage = 1; stage <= 7; ++stage) {
-            for (int total = 0; total <= statements[stage - 1]; ++total) {
+        for (const PageRow &page : PageTable()) {
+            for (int total = 0; total <= page.tickBoxes; ++total) {
                 ResultShown flag = 0;
-                RateStage(stage, TickTotal(total), flag);
+                RateStage(page.stage, TickTotal(total), flag);
                 if (flag == 1) {
                     CloseWindow(Window::Form8);
                     Settle();
@@ -88,11 +88,11 @@ BENCHMARK(RateEveryOutcome)->Unit(benchmark::kMicrosecond);
 // The rules alone: the totals that show no result, so no window is touched.
 void RulesOnly(benchmark::State &state)
 {
-    const int statements[] = { 1, 10, 11, 12, 8, 2 };
+    const std::span<const PageRow> pages = PageTable().first(6);
     for (auto _ : state) {
-        for (StageNumber stage = 1; stage <= 6; ++stage) {
+        for (const PageRow &page : pages) {
             ResultShown flag = 1;
-            RateStage(stage, TickTotal(statements[stage - 1]), flag);
+            RateStage(page.stage, TickTotal(page.tickBoxes), flag);
             benchmark::DoNotOptimize(flag);
         }
     }

@@ -60,7 +60,7 @@ std::optional<Clock::time_point> AwaitMap(Display *display, int timeoutMs)
             if (event.type == MapNotify && !event.xmap.override_redirect)
                 return Clock::now();
         }
-        pollfd fd { ConnectionNumber(display), POLLIN, 0 };
+        pollfd fd {ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, 5);
     }
     return std::nullopt;
@@ -108,8 +108,8 @@ std::optional<Sample> Measure(Display *display, const Program &program)
         const auto clicked = Clock::now();
         if (const auto next = AwaitMap(display, 5000)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            sample = Sample { Milliseconds(start, *mapped), Milliseconds(clicked, *next),
-                PeakMiB(pid) };
+            sample
+                = Sample {Milliseconds(start, *mapped), Milliseconds(clicked, *next), PeakMiB(pid)};
         }
     }
     kill(pid, SIGTERM);
@@ -140,7 +140,7 @@ int main(int argc, char **argv)
             continue;
         if (programs.empty() || (i > 2 && std::strcmp(argv[i - 1], "--") == 0)) {
             const auto equals = word.find('=');
-            programs.push_back({ word.substr(0, equals), word.substr(equals + 1), {}, {}, {}, {} });
+            programs.push_back({word.substr(0, equals), word.substr(equals + 1), {}, {}, {}, {}});
         } else {
             programs.back().environment.push_back(word);
         }
@@ -159,15 +159,15 @@ int main(int argc, char **argv)
             const std::optional<Sample> sample = Measure(display, program);
             if (!sample) {
                 std::fprintf(stderr, "mapwatch: %s showed no window, or no second one\n",
-                    program.name.c_str());
+                             program.name.c_str());
                 return 1;
             }
             program.startup.push_back(sample->startupMs);
             program.click.push_back(sample->clickMs);
             program.peak.push_back(sample->peakMiB);
             std::printf("run %2d  %-28s start-up %7.2f ms  click %6.2f ms  peak %6.2f MiB\n",
-                run + 1, program.name.c_str(), sample->startupMs, sample->clickMs,
-                sample->peakMiB);
+                        run + 1, program.name.c_str(), sample->startupMs, sample->clickMs,
+                        sample->peakMiB);
             std::fflush(stdout);
         }
     }
@@ -178,10 +178,10 @@ int main(int argc, char **argv)
     std::printf("|---|---|---|---|\n");
     for (const Program &program : programs) {
         std::printf("| %s | %.1f ms (%.2fx) | %.2f ms (%.2fx) | %.1f MiB (%.2fx) |\n",
-            program.name.c_str(), Median(program.startup),
-            Median(program.startup) / Median(base.startup), Median(program.click),
-            Median(program.click) / Median(base.click), Median(program.peak),
-            Median(program.peak) / Median(base.peak));
+                    program.name.c_str(), Median(program.startup),
+                    Median(program.startup) / Median(base.startup), Median(program.click),
+                    Median(program.click) / Median(base.click), Median(program.peak),
+                    Median(program.peak) / Median(base.peak));
     }
     XCloseDisplay(display);
     return 0;

@@ -29,16 +29,16 @@ double ValueOf(std::int16_t state)
     return value;
 }
 
+const char *TickBoxName(int row)
+{
+    return kTickBoxNames[row - 1];
+}
+
 } // namespace
 
 std::span<const PageRow> PageTable()
 {
     return kPageTable;
-}
-
-const char *TickBoxName(int row)
-{
-    return kTickBoxNames[row - 1];
 }
 
 void EvaluatePage(StageNumber stage, ResultShown &resultShown)

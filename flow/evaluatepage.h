@@ -13,11 +13,9 @@ struct PageRow
     std::optional<Window> next; // opened when no result was shown
 };
 
+// One row per checklist page, in page order.
 std::span<const PageRow> PageTable();
 
 // Reads the page's tick boxes, closes it, rates it, and opens the next page unless a result
 // window was opened instead.
 void EvaluatePage(StageNumber stage, ResultShown &resultShown);
-
-// "Check1" to "Check12".
-const char *TickBoxName(int row);

@@ -5,7 +5,23 @@
 
 namespace {
 
+enum class Condition {
+    Equals, // total = first
+    Below, // total < first
+    FromBelow, // total >= first and total < second
+};
 using enum Condition;
+
+constexpr LevelCode kReturn = -1; // the action that ends the rules with no result
+
+struct LevelRule
+{
+    StageNumber stage;
+    Condition condition;
+    double first;
+    double second;
+    LevelCode action; // a level code, or kReturn
+};
 
 // Tried in this order; a rule with a level fires and testing goes on, a return rule stops.
 constexpr LevelRule kLevelRules[] = {
@@ -31,11 +47,6 @@ bool Holds(const LevelRule &rule, double total)
 }
 
 } // namespace
-
-std::span<const LevelRule> LevelRules()
-{
-    return kLevelRules;
-}
 
 void RateStage(const StageNumber &stage, const TickTotal &tickTotal, ResultShown &resultShown)
 {

@@ -1,7 +1,5 @@
 // What a screen reader is told about every control of every window.
 
-#include "flow/sequence.h"
-#include "rating/ratestage.h"
 #include "windowtesting.h"
 
 #include <QAccessible>
@@ -12,20 +10,6 @@
 #include <QTest>
 
 namespace {
-
-QWidget *OpenNamed(const QString &name)
-{
-    if (name == QLatin1String("Form0")) {
-        StartUp();
-        return OpenWindow();
-    }
-    if (name == QLatin1String("Form8")) {
-        ResultShown flag = 0;
-        ShowResult(7, flag);
-        return OpenWindow();
-    }
-    return OpenPage(name.mid(4).toInt());
-}
 
 QAccessibleInterface *Interface(QObject *object)
 {
@@ -60,7 +44,7 @@ void AccessibilityTest::everyControlIsNamed_data()
 void AccessibilityTest::everyControlIsNamed()
 {
     QFETCH(QString, window);
-    QWidget *open = OpenNamed(window);
+    QWidget *open = OpenForm(window.mid(4).toInt());
     QVERIFY(open);
 
     QAccessibleInterface *windowInterface = Interface(open);

@@ -81,8 +81,7 @@ void MemoryTest::onePass()
 {
     StartUp();
     PressKey(OpenWindow(), Qt::Key_Space);
-    const int boxes[] = {1, 10, 11, 12, 8, 2, 5};
-    for (int count : boxes) {
+    for (int count : kStatementsOnPage) {
         QWidget *page = OpenWindow();
         TickBoxes(page, count);
         ClickOn(Find<QPushButton>(page, "Cmd1"));

@@ -1,27 +1,12 @@
 // The windows on high-density screens: run at scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR).
 
 #include "flow/sequence.h"
-#include "rating/ratestage.h"
 #include "windowtesting.h"
 
 #include <QLabel>
 #include <QTest>
 
 namespace {
-
-QWidget *OpenNamed(int form)
-{
-    if (form == 0) {
-        StartUp();
-        return OpenWindow();
-    }
-    if (form == 8) {
-        ResultShown flag = 0;
-        ShowResult(9, flag);
-        return OpenWindow();
-    }
-    return OpenPage(form);
-}
 
 // The rows of a rectangle of the grab, in device pixels, that hold dark (text) pixels.
 int DarkRows(const QImage &shot, const QRect &logical)
@@ -80,7 +65,7 @@ void ScalingTest::windowsGrowAsAWhole_data()
 void ScalingTest::windowsGrowAsAWhole()
 {
     QFETCH(int, form);
-    QWidget *window = OpenNamed(form);
+    QWidget *window = OpenForm(form);
     QVERIFY(window);
     QCOMPARE(window->windowHandle()->devicePixelRatio(), m_scale);
     const QImage shot = window->grab().toImage();

@@ -11,8 +11,6 @@
 
 namespace {
 
-const int kBoxesOnPage[] = {1, 10, 11, 12, 8, 2, 5};
-
 QString PageName(int page)
 {
     return QStringLiteral("Form%1").arg(page);
@@ -72,7 +70,7 @@ void SequenceTest::answerPages(const QList<int> &ticks)
         QVERIFY(page);
         QCOMPARE(page->objectName(), PageName(int(index) + 1));
         const QList<QCheckBox *> boxes = BoxesOf(page);
-        QCOMPARE(boxes.size(), kBoxesOnPage[index]);
+        QCOMPARE(boxes.size(), kStatementsOnPage[index]);
         for (QCheckBox *box : boxes)
             QVERIFY2(!box->isChecked(), qPrintable(box->objectName() + " starts ticked"));
         TickBoxes(page, ticks[index]);
@@ -190,7 +188,7 @@ void SequenceTest::keyboardPass()
         QWidget *window = OpenWindow();
         QVERIFY(window);
         QCOMPARE(window->objectName(), PageName(page));
-        for (int box = 0; box < kBoxesOnPage[page - 1]; ++box) {
+        for (int box = 0; box < kStatementsOnPage[page - 1]; ++box) {
             PressKey(window, Qt::Key_Space);
             PressKey(window, Qt::Key_Tab);
         }

@@ -1,6 +1,7 @@
 #include "windowtesting.h"
 
 #include "flow/sequence.h"
+#include "rating/ratestage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,14 +134,13 @@ QString FocusName()
 
 QWidget *OpenPage(int page)
 {
-    const int boxes[] = {1, 10, 11, 12, 8, 2, 5};
     StartUp();
     ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
     for (int earlier = 1; earlier < page; ++earlier) {
         QWidget *window = OpenWindow();
         if (!window)
             return nullptr;
-        TickBoxes(window, boxes[earlier - 1]);
+        TickBoxes(window, kStatementsOnPage[earlier - 1]);
         ClickOn(Find<QPushButton>(window, "Cmd1"));
     }
     QWidget *window = OpenWindow();
@@ -192,4 +192,18 @@ void VerifyNoWindowLeftOpen()
 {
     const QStringList leftOpen = DiscardWindows();
     QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
+}
+
+QWidget *OpenForm(int form)
+{
+    if (form == 0) {
+        StartUp();
+        return OpenWindow();
+    }
+    if (form == 8) {
+        ResultShown flag = 0;
+        ShowResult(7, flag);
+        return OpenWindow();
+    }
+    return OpenPage(form);
 }

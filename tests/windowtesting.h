@@ -49,6 +49,12 @@ QRect DesignPixels(int left, int top, int width, int height);
 // The object name of the control that has the keyboard focus, or "(none)".
 QString FocusName();
 
+// How many statements pages 1 to 7 hold, as the checklist was drawn up.
+inline constexpr int kStatementsOnPage[] = {1, 10, 11, 12, 8, 2, 5};
+
+// Opens Form0 to Form8 the way the program reaches it; the result window shows level "3+".
+QWidget *OpenForm(int form);
+
 // Opens checklist page 1 to 7 the way a user reaches it: every earlier page answered in full.
 // Returns null (having failed the test) if another window came up.
 QWidget *OpenPage(int page);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // The floor for any Qt Widgets program: one window with one button at a fixed place, whose
 // click closes the window and opens a new, empty one, as Get started opens the first page.
 

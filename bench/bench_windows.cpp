@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // In-process benchmarks on Qt's offscreen platform: building, showing and closing each window,
 // one complete pass with every box ticked, and the level rules over every stage and total.
 

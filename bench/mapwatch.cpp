@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // Times Qt programs from outside on an X server without a window manager, side by side:
 // from starting the executable to its first window being mapped, from a click on the button at
 // (367, 432) (Get started) to the next window being mapped, and the peak resident memory.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Self-rating Team
+# SPDX-License-Identifier: MIT
 """Reads the real program's windows through AT-SPI, as a screen reader does.
 
 Starts the program on the current X display with its accessibility bridge on, walks to page 2

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Self-rating Team
+# SPDX-License-Identifier: MIT
 # Reads a built executable and confirms Debian's hardening: a position-independent executable,
 # full RELRO with immediate binding, and the stack protector. Fortified C library calls show in a
 # binary only where a buffer's size is known when compiling (the program copies memory only

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Self-rating Team
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch folder and builds the Debian package from it, then checks
 # what they hold: the menu entry and the software-centre description validate, the icon is in
 # the desktop's theme, the package's dependencies were computed from the binary, and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Self-rating Team
+# SPDX-License-Identifier: MIT
 # The real program on a real X server with a window manager: it opens on one window, a pass
 # through the pages by keyboard ends on a result, Again by mouse starts over, and closing the
 # open window from its title bar ends the program with status 0.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // What a screen reader is told about every control of every window.
 
 #include "windowtesting.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // Memory over many passes: nothing of a closed window is kept.
 
 #include "flow/sequence.h"

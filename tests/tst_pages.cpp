@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // The seven checklist pages: their design, their statements, and how they answer keys and clicks.
 
 #include "flow/sequence.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // The pictures the program ships, read through Qt's own image readers.
 
 #include <QImageReader>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // The level rules, held against the outcome of every stage and every total that can arise.
 
 #include "flow/windowops.h"

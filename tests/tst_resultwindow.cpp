@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // The result window: its design, the level in red, and its keys.
 
 #include "flow/sequence.h"

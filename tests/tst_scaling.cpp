@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // The windows on high-density screens: run at scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR).
 
 #include "flow/sequence.h"

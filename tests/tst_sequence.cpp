@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // The window sequence, driven by clicks and keys on the real windows.
 
 #include "flow/sequence.h"

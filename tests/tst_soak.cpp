@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // A seeded random walk through the real windows: clicks on controls and empty spots, the keys a
 // user presses, typing into the level box, title-bar closes and Exit. A model of the program,
 // written apart from its code, predicts after every event which window is open, which control

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // The start window: credits, emblem and banner at their places, and the keys of Get started.
 
 #include "content/credits.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 // Which window system the program asks the toolkit for, before the toolkit starts.
 
 #include "flow/windowops.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 #include "windowtesting.h"
 
 #include "flow/sequence.h"

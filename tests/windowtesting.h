@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Helpers for driving the program's real windows the way a user does: keys and clicks go

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Self-rating Team
+# SPDX-License-Identifier: MIT
 # Draws the program's pictures with ImageMagick: the window icons (16 and 32 pixels, 16 colours,
 # transparent ground), the start window's emblem and banner, and larger copies for high-density
 # screens and the desktop's icon theme. Run it from anywhere; it rewrites the files beside it.

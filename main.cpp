@@ -13,6 +13,7 @@ int main(int, char *argv[])
     int argc = 1;
     char *arguments[] = {argv[0], nullptr};
     QApplication application(argc, arguments);
+    WireButtons(ButtonWirings());
     StartUp();
     return RunEventLoop();
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "flow/types.h"
+#include "flow/windowops.h"
 
 #include <span>
 
@@ -14,13 +14,6 @@ void StartUp();
 void GetStarted();
 void Again();
 void Exit();
-
-struct ButtonWiring
-{
-    Window window;
-    const char *button;
-    void (*handler)();
-};
 
 // Which handler runs when which button of which window is clicked.
 std::span<const ButtonWiring> ButtonWirings();

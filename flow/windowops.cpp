@@ -3,7 +3,6 @@
 
 #include "flow/windowops.h"
 
-#include "flow/sequence.h"
 #include "windows/checklistpage.h"
 #include "windows/resultwindow.h"
 #include "windows/startwindow.h"
@@ -15,12 +14,36 @@
 #include <QPushButton>
 
 #include <array>
+#include <vector>
 
 namespace {
 
 // The open windows, by name. A closed window's slot is empty even while its object waits for
 // the running handler to return before it is destroyed.
 std::array<QPointer<QWidget>, kWindowCount> openWindows;
+
+std::vector<ButtonWiring> buttonWirings;
+
+const char *NameOf(Window window)
+{
+    static constexpr const char *kNames[] = {
+        "Form0", "Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8",
+    };
+    static_assert(std::size(kNames) == kWindowCount);
+    return kNames[static_cast<std::size_t>(window)];
+}
+
+// A control the program names but the window lacks is a fault of the program: it ends here, in
+// every build, rather than on a null pointer later.
+template<typename Control> Control *ControlOf(QWidget *window, const char *name)
+{
+    auto *control = window->findChild<Control *>(QLatin1String(name));
+    if (!control) {
+        qFatal("%s has no %s named %s", qPrintable(window->objectName()),
+               Control::staticMetaObject.className(), name);
+    }
+    return control;
+}
 
 QPointer<QWidget> &Slot(Window window)
 {
@@ -42,11 +65,17 @@ QWidget *Build(Window window)
 QWidget *OpenedWindow(Window window)
 {
     QWidget *widget = Slot(window);
-    Q_ASSERT_X(widget, "window operations", "the window is not open");
+    if (!widget)
+        qFatal("%s is not open", NameOf(window));
     return widget;
 }
 
 } // namespace
+
+void WireButtons(std::span<const ButtonWiring> wirings)
+{
+    buttonWirings.assign(wirings.begin(), wirings.end());
+}
 
 void OpenWindow(Window window)
 {
@@ -55,11 +84,11 @@ void OpenWindow(Window window)
     if (!slot || !slot->isVisible()) {
         QWidget *widget = Build(window);
         widget->setAttribute(Qt::WA_DeleteOnClose);
-        for (const ButtonWiring &wiring : ButtonWirings()) {
+        for (const ButtonWiring &wiring : buttonWirings) {
             if (wiring.window != window)
                 continue;
-            auto *button = widget->findChild<QPushButton *>(QLatin1String(wiring.button));
-            QObject::connect(button, &QPushButton::clicked, widget, wiring.handler);
+            QObject::connect(ControlOf<QPushButton>(widget, wiring.button),
+                             &QPushButton::clicked, widget, wiring.onClick);
         }
         slot = widget;
     }
@@ -83,14 +112,12 @@ void EndProgram()
 
 std::int16_t ReadTickBox(Window window, const char *tickBox)
 {
-    const auto *box = OpenedWindow(window)->findChild<QCheckBox *>(QLatin1String(tickBox));
-    return box->isChecked() ? 1 : 0;
+    return ControlOf<QCheckBox>(OpenedWindow(window), tickBox)->isChecked() ? 1 : 0;
 }
 
 void SetText(Window window, const char *textBox, const char *text)
 {
-    auto *box = OpenedWindow(window)->findChild<QLineEdit *>(QLatin1String(textBox));
-    box->setText(QString::fromLatin1(text));
+    ControlOf<QLineEdit>(OpenedWindow(window), textBox)->setText(QString::fromLatin1(text));
 }
 
 void ChooseWindowSystem()

@@ -5,7 +5,22 @@
 
 #include "flow/types.h"
 
-// The window operations: the only place where the program's flow touches the toolkit.
+#include <span>
+
+// The window operations: the only place where the program's flow touches the toolkit. They
+// reach windows and controls by name and know nothing of what a click means.
+
+// Which function runs when a push button of a window is clicked.
+struct ButtonWiring
+{
+    Window window;
+    const char *button;
+    void (*onClick)();
+};
+
+// From now on, every window built has its buttons connected as the wirings say. A wiring that
+// names a button its window lacks ends the program when the window is built.
+void WireButtons(std::span<const ButtonWiring> wirings);
 
 // Builds the window afresh if it is closed, shows it without an owner and makes it active.
 void OpenWindow(Window window);

@@ -17,6 +17,13 @@
 
 namespace {
 
+// As the program's main() does once the toolkit has started.
+void SetUpAsTheProgramDoes()
+{
+    WireButtons(ButtonWirings());
+}
+Q_COREAPP_STARTUP_FUNCTION(SetUpAsTheProgramDoes)
+
 bool IsProgramWindow(const QWidget *widget)
 {
     return widget->isWindow() && widget->objectName().startsWith(QLatin1String("Form"));

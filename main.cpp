@@ -5,6 +5,9 @@
 #include "flow/windowops.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int, char *argv[])
 {
@@ -13,6 +16,21 @@ int main(int, char *argv[])
     int argc = 1;
     char *arguments[] = {argv[0], nullptr};
     QApplication application(argc, arguments);
+
+    // The desktop's languages in the user's order (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): the
+    // first one the program is translated into, and Qt's own texts in the same language.
+    // Any other language, C and POSIX keep the program in English throughout.
+    QTranslator translation;
+    QTranslator toolkitTranslation;
+    if (translation.load(QLocale(), QStringLiteral("self-rating"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n"))) {
+        if (toolkitTranslation.load(QLocale(translation.language()), QStringLiteral("qtbase"),
+                                    QStringLiteral("_"),
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&toolkitTranslation);
+        QApplication::installTranslator(&translation);
+    }
+
     WireButtons(ButtonWirings());
     StartUp();
     return RunEventLoop();

@@ -93,19 +93,22 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
     QStringList iconFiles = {QStringLiteral(":/content/images/smiley.ico")};
     if (devicePixelRatioF() > 1)
         iconFiles << QStringLiteral(":/content/images/smiley-64.ico");
-    SetUpWindow(this, page.name, QStringLiteral("Evaluate yourself"), IconOf(iconFiles),
+    //: Window title of all seven pages.
+    SetUpWindow(this, page.name, tr("Evaluate yourself"), IconOf(iconFiles),
                 QRect(page.left, page.top, kClientWidth, kClientHeight));
 
+    //: The heading of every page: one line of 361 px, 16 px Liberation Sans bold (Arial 12 pt),
+    //: centred.
     AddLabel(this, "Label1", QRect(720, 120, 5415, 375),
-             QStringLiteral("Self-rating Checklist of Speaking Proficiency"),
-             DesignFont(kArial, 12, true), Qt::AlignHCenter);
+             tr("Self-rating Checklist of Speaking Proficiency"), DesignFont(kArial, 12, true),
+             Qt::AlignHCenter);
 
     QWidget *previous = nullptr;
     QCheckBox *first = nullptr;
     for (std::size_t index = 0; index < page.rows.size(); ++index) {
         const RowDesign &row = page.rows[index];
         const qsizetype number = static_cast<qsizetype>(index) + 1;
-        const QString statement = QString::fromUtf8(statements[index]);
+        const QString statement = tr(statements[index]);
 
         auto *tickBox = new QCheckBox(this);
         tickBox->setObjectName(Numbered("Check", number));
@@ -127,9 +130,13 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
         previous = tickBox;
     }
 
-    PushButton *next = AddButton(this, "Cmd1", QRect(5880, 6720, 855, 375), QStringLiteral("Next"));
-    if (stage == 1)
-        next->setToolTip(QStringLiteral("Click me!"));
+    //: Button that ends the page: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no
+    //: access key.
+    PushButton *next = AddButton(this, "Cmd1", QRect(5880, 6720, 855, 375), tr("Next"));
+    if (stage == 1) {
+        //: Tool tip over the first page's Next button, a friendly nudge.
+        next->setToolTip(tr("Click me!"));
+    }
     setTabOrder(previous, next);
 
     first->setFocus();

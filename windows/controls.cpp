@@ -14,6 +14,11 @@
 
 namespace {
 
+//: LTR for a language written left to right, RTL for one written right to left (Arabic): the
+//: windows are laid out in that direction.
+[[maybe_unused]] constexpr const char *kLayoutDirection
+    = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 // A plain widget is a "client" area to screen readers; the program's windows are windows.
 QAccessibleInterface *WindowInterface(const QString &className, QObject *object)
 {

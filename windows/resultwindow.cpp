@@ -15,12 +15,16 @@
 ResultWindow::ResultWindow(QWidget *parent)
     : QWidget(parent)
 {
-    SetUpWindow(this, "Form8", QStringLiteral("Your result"),
-                IconOf({ QStringLiteral(":/content/images/sheet.ico") }), QRect(2055, 1035, 4680, 3195));
+    //: Window title.
+    SetUpWindow(this, "Form8", tr("Your result"),
+                IconOf({QStringLiteral(":/content/images/sheet.ico")}),
+                QRect(2055, 1035, 4680, 3195));
 
-    AddLabel(this, "Label2", QRect(240, 360, 4335, 495),
-             QStringLiteral("At the moment you are at level"), DesignFont(kMsSansSerif, 13.5, true),
-             Qt::AlignLeft);
+    //: The sentence runs over three lines: these words, the level ("0" to "5") in large red type,
+    //: and the closing words. Two lines of 289 px, 18 px Liberation Sans bold (MS Sans Serif
+    //: 13.5 pt), left-aligned.
+    AddLabel(this, "Label2", QRect(240, 360, 4335, 495), tr("At the moment you are at level"),
+             DesignFont(kMsSansSerif, 13.5, true), Qt::AlignLeft);
 
     // The level box: editable, but nothing reads what the user types into it.
     auto *level = new QLineEdit(this);
@@ -31,15 +35,20 @@ ResultWindow::ResultWindow(QWidget *parent)
     QPalette red = level->palette();
     red.setColor(QPalette::Text, QColor(255, 0, 0));
     level->setPalette(red);
-    level->setAccessibleName(QStringLiteral("Your level"));
+    //: What a screen reader says for the box that shows the level.
+    level->setAccessibleName(tr("Your level"));
 
-    AddLabel(this, "Label3", QRect(600, 1560, 3495, 855),
-             QStringLiteral("of your foreign language studying"),
+    //: The words after the level, ending the sentence: three lines of 233 px, 18 px Liberation
+    //: Sans bold (MS Sans Serif 13.5 pt), centred.
+    AddLabel(this, "Label3", QRect(600, 1560, 3495, 855), tr("of your foreign language studying"),
              DesignFont(kMsSansSerif, 13.5, true), Qt::AlignHCenter);
 
-    PushButton *again
-        = AddButton(this, "Cmd2", QRect(240, 2640, 855, 375), QStringLiteral("Again"));
-    PushButton *exit = AddButton(this, "Cmd1", QRect(3600, 2640, 855, 375), QStringLiteral("Exit"));
+    //: Button that starts the checklist over: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif
+    //: 8 pt); no access key.
+    PushButton *again = AddButton(this, "Cmd2", QRect(240, 2640, 855, 375), tr("Again"));
+    //: Button that ends the program: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no
+    //: access key.
+    PushButton *exit = AddButton(this, "Cmd1", QRect(3600, 2640, 855, 375), tr("Exit"));
 
     // Tab stops on the level box too, so that it can be read again after the buttons.
     setTabOrder(again, exit);

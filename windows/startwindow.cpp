@@ -16,7 +16,7 @@ StartWindow::StartWindow(QWidget *parent)
     : QWidget(parent)
 {
     const Credits &credits = StartCredits();
-    const QIcon emblemIcon = IconOf({ QStringLiteral(":/content/images/emblem.ico") });
+    const QIcon emblemIcon = IconOf({QStringLiteral(":/content/images/emblem.ico")});
     const QPixmap emblem
         = Picture(QStringLiteral(":/content/images/emblem.ico"),
                   QStringLiteral(":/content/images/emblem-64.ico"), devicePixelRatioF());
@@ -24,16 +24,17 @@ StartWindow::StartWindow(QWidget *parent)
         = Picture(QStringLiteral(":/content/images/banner.gif"),
                   QStringLiteral(":/content/images/banner@2x.gif"), devicePixelRatioF());
     const QFont font = DefaultFont();
-    const auto text = [](const char *line) { return QString::fromUtf8(line); };
+    const auto text = [](const char *line) { return tr(line); };
 
-    SetUpWindow(this, "Form0", QStringLiteral("Evaluate yourself"), emblemIcon,
-                QRect(3165, 3120, 4680, 3735));
+    //: Window title. The same words stand in the checklist pages' title.
+    SetUpWindow(this, "Form0", tr("Evaluate yourself"), emblemIcon, QRect(3165, 3120, 4680, 3735));
 
     // Boxes that overlap stack in the order they are made: each lies over the one above it.
-    QLabel *leftEmblem
-        = AddPicture(this, "Picture2", QRect(600, 0, 495, 495), emblem, QStringLiteral("Emblem"));
+    //: What a screen reader says for the small red-and-white picture in each top corner.
+    const QString emblemName = tr("Emblem");
+    QLabel *leftEmblem = AddPicture(this, "Picture2", QRect(600, 0, 495, 495), emblem, emblemName);
     QLabel *rightEmblem
-        = AddPicture(this, "Picture3", QRect(3600, 0, 495, 495), emblem, QStringLiteral("Emblem"));
+        = AddPicture(this, "Picture3", QRect(3600, 0, 495, 495), emblem, emblemName);
     AddLabel(this, "Label7", QRect(1200, 120, 2280, 255), text(credits.dedication), font,
              Qt::AlignLeft);
     AddLabel(this, "Label1", QRect(1020, 600, 2535, 255), text(credits.creditOpening), font,
@@ -42,17 +43,19 @@ StartWindow::StartWindow(QWidget *parent)
              DesignFont(kVerdana, 15.75), Qt::AlignLeft);
     AddLabel(this, "Label3", QRect(2100, 1200, 495, 255), text(credits.creditClosing), font,
              Qt::AlignLeft);
-    QLabel *bannerArea = AddPicture(this, "Picture1", QRect(1520, 1440, 1560, 495), banner,
-                                    QStringLiteral("Banner: ") + text(credits.bannerLettering));
-    AddLabel(this, "Label8", QRect(840, 2040, 1575, 255), text(credits.edition), font,
-             Qt::AlignLeft);
+    QLabel *bannerArea
+        = AddPicture(this, "Picture1", QRect(1520, 1440, 1560, 495), banner,
+                     text(credits.bannerName).arg(QLatin1String(credits.bannerLettering)));
+    AddLabel(this, "Label8", QRect(840, 2040, 1575, 255),
+             text(credits.edition).arg(QLatin1String(ProgramVersion())), font, Qt::AlignLeft);
     AddLabel(this, "Label5", QRect(2640, 2040, 1095, 255), text(credits.date), font, Qt::AlignLeft);
     AddLabel(this, "Label6", QRect(1920, 2400, 855, 255), text(credits.contactHeading), font,
              Qt::AlignLeft);
-    AddLabel(this, "Label4", QRect(1320, 2640, 1935, 255), text(credits.contact), font,
-             Qt::AlignLeft);
+    AddLabel(this, "Label4", QRect(1320, 2640, 1935, 255),
+             text(credits.contact).arg(QLatin1String(credits.address)), font, Qt::AlignLeft);
+    //: Button of 137 x 33 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.
     PushButton *getStarted
-        = AddButton(this, "Command1", QRect(1320, 3120, 2055, 495), QStringLiteral("Get started"));
+        = AddButton(this, "Command1", QRect(1320, 3120, 2055, 495), tr("Get started"));
 
     setTabOrder(getStarted, bannerArea);
     setTabOrder(bannerArea, leftEmblem);

@@ -3,11 +3,41 @@
 
 #include "flow/sequence.h"
 #include "flow/windowops.h"
+#include "flow/windowsystem.h"
+#include "windows/accessibility.h"
+#include "windows/fonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+namespace {
+
+// The desktop's languages in the user's order (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): the first
+// one the program is translated into, and Qt's own texts in the same language. Any other
+// language, C and POSIX keep the program in English throughout.
+void InstallTranslations(QTranslator &translation, QTranslator &toolkitTranslation)
+{
+    if (translation.load(QLocale(), QStringLiteral("self-rating"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n"))) {
+        if (toolkitTranslation.load(QLocale(translation.language()), QStringLiteral("qtbase"),
+                                    QStringLiteral("_"),
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&toolkitTranslation);
+        QApplication::installTranslator(&translation);
+    }
+}
+
+// Until the program ends; whatever is still open then is let go of without any closing.
+int RunEventLoop()
+{
+    const int status = QApplication::exec();
+    DestroyWindows();
+    return status;
+}
+
+} // namespace
 
 int main(int, char *argv[])
 {
@@ -17,21 +47,13 @@ int main(int, char *argv[])
     char *arguments[] = {argv[0], nullptr};
     QApplication application(argc, arguments);
 
-    // The desktop's languages in the user's order (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): the
-    // first one the program is translated into, and Qt's own texts in the same language.
-    // Any other language, C and POSIX keep the program in English throughout.
     QTranslator translation;
     QTranslator toolkitTranslation;
-    if (translation.load(QLocale(), QStringLiteral("self-rating"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n"))) {
-        if (toolkitTranslation.load(QLocale(translation.language()), QStringLiteral("qtbase"),
-                                    QStringLiteral("_"),
-                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(&toolkitTranslation);
-        QApplication::installTranslator(&translation);
-    }
-
+    InstallTranslations(translation, toolkitTranslation);
+    InstallFontSubstitutes();
+    InstallAccessibleWindows();
     WireButtons(ButtonWirings());
+
     StartUp();
     return RunEventLoop();
 }

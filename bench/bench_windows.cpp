@@ -8,6 +8,8 @@
 #include "flow/sequence.h"
 #include "flow/windowops.h"
 #include "rating/ratestage.h"
+#include "windows/accessibility.h"
+#include "windows/fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,6 +111,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    InstallFontSubstitutes();
+    InstallAccessibleWindows();
     WireButtons(ButtonWirings());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

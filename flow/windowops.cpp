@@ -120,20 +120,8 @@ void SetText(Window window, const char *textBox, const char *text)
     ControlOf<QLineEdit>(OpenedWindow(window), textBox)->setText(QString::fromLatin1(text));
 }
 
-void ChooseWindowSystem()
+void DestroyWindows()
 {
-    // Wayland lets no client place its own windows.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-int RunEventLoop()
-{
-    const int status = QApplication::exec();
-    // Whatever is still open when the program ends is let go of without any closing.
     for (QPointer<QWidget> &slot : openWindows)
         delete slot.data();
-    return status;
 }

@@ -33,9 +33,6 @@ std::int16_t ReadTickBox(Window window, const char *tickBox);
 // Replaces what a text box of an open window shows.
 void SetText(Window window, const char *textBox, const char *text);
 
-// Before the toolkit starts: on a Wayland desktop with XWayland, and unless the user chose a
-// window system, use X11, where windows open at their designed places.
-void ChooseWindowSystem();
-
-// Runs the event loop until the program ends and returns its exit status.
-int RunEventLoop();
+// Destroys whatever window is still open, without closing it: for the end of the program, once
+// the event loop has returned.
+void DestroyWindows();

@@ -109,5 +109,5 @@ void AccessibilityTest::tickBoxAnnouncesItsStatementOnFocus()
     CloseFromTitleBar(page);
 }
 
-QTEST_MAIN(AccessibilityTest)
+WINDOW_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

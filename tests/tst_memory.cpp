@@ -95,5 +95,5 @@ void MemoryTest::onePass()
     CloseFromTitleBar(OpenWindow());
 }
 
-QTEST_MAIN(MemoryTest)
+WINDOW_TEST_MAIN(MemoryTest)
 #include "tst_memory.moc"

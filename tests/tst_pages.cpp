@@ -325,5 +325,5 @@ void PagesTest::resizingMovesNothing()
     CloseFromTitleBar(page);
 }
 
-QTEST_MAIN(PagesTest)
+WINDOW_TEST_MAIN(PagesTest)
 #include "tst_pages.moc"

@@ -125,5 +125,5 @@ void RatingTest::showResult()
     CloseWindow(Window::Form8);
 }
 
-QTEST_MAIN(RatingTest)
+WINDOW_TEST_MAIN(RatingTest)
 #include "tst_rating.moc"

@@ -280,5 +280,5 @@ void ResultWindowTest::typedLevelIsForgotten()
     CloseFromTitleBar(second);
 }
 
-QTEST_MAIN(ResultWindowTest)
+WINDOW_TEST_MAIN(ResultWindowTest)
 #include "tst_resultwindow.moc"

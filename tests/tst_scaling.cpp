@@ -119,5 +119,5 @@ void ScalingTest::pagesCarryALargerIcon()
     CloseFromTitleBar(page);
 }
 
-QTEST_MAIN(ScalingTest)
+WINDOW_TEST_MAIN(ScalingTest)
 #include "tst_scaling.moc"

@@ -358,5 +358,5 @@ void SequenceTest::closedPageIsDestroyedAfterItsHandler()
     CloseFromTitleBar(OpenWindow());
 }
 
-QTEST_MAIN(SequenceTest)
+WINDOW_TEST_MAIN(SequenceTest)
 #include "tst_sequence.moc"

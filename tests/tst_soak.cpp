@@ -406,5 +406,5 @@ void SoakTest::randomWalk()
     QVERIFY(walk.results() > 0);
 }
 
-QTEST_MAIN(SoakTest)
+WINDOW_TEST_MAIN(SoakTest)
 #include "tst_soak.moc"

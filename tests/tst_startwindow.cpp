@@ -274,5 +274,5 @@ void StartWindowTest::focusedPictureLooksTheSame()
     CloseFromTitleBar(window);
 }
 
-QTEST_MAIN(StartWindowTest)
+WINDOW_TEST_MAIN(StartWindowTest)
 #include "tst_startwindow.moc"

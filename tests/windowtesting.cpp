@@ -5,6 +5,8 @@
 
 #include "flow/sequence.h"
 #include "rating/ratestage.h"
+#include "windows/accessibility.h"
+#include "windows/fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,19 +19,19 @@
 
 namespace {
 
-// As the program's main() does once the toolkit has started.
-void SetUpAsTheProgramDoes()
-{
-    WireButtons(ButtonWirings());
-}
-Q_COREAPP_STARTUP_FUNCTION(SetUpAsTheProgramDoes)
-
 bool IsProgramWindow(const QWidget *widget)
 {
     return widget->isWindow() && widget->objectName().startsWith(QLatin1String("Form"));
 }
 
 } // namespace
+
+void SetUpAsTheProgramDoes()
+{
+    InstallFontSubstitutes();
+    InstallAccessibleWindows();
+    WireButtons(ButtonWirings());
+}
 
 QStringList OpenWindowNames()
 {

@@ -6,13 +6,32 @@
 // Helpers for driving the program's real windows the way a user does: keys and clicks go
 // through the window system's queue to whatever has the focus or lies under the pointer.
 
+#include <QApplication>
 #include <QPoint>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 class QLabel;
 
 #include <functional>
+
+// What the program's main() sets up once the toolkit has started: the font substitutes, the
+// screen readers' view of the windows and the button wiring.
+void SetUpAsTheProgramDoes();
+
+// A test's main(): the toolkit starts as under QTEST_MAIN, then the program is set up as its
+// own main() sets it up.
+#define WINDOW_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        QApplication application(argc, argv);                                                      \
+        application.setAttribute(Qt::AA_Use96Dpi, true);                                           \
+        SetUpAsTheProgramDoes();                                                                   \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
 
 // The names of the program's windows that are on screen, in no particular order.
 QStringList OpenWindowNames();

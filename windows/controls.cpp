@@ -7,7 +7,6 @@
 #include "windows/pushbutton.h"
 #include "windows/twips.h"
 
-#include <QAccessibleWidget>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -19,23 +18,11 @@ namespace {
 [[maybe_unused]] constexpr const char *kLayoutDirection
     = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
-// A plain widget is a "client" area to screen readers; the program's windows are windows.
-QAccessibleInterface *WindowInterface(const QString &className, QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (className == QLatin1String("QWidget") && widget && widget->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    return nullptr;
-}
-
 } // namespace
 
 void SetUpWindow(QWidget *window, const QString &name, const QString &title, const QIcon &icon,
                  QRect clientTwips)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(WindowInterface), true);
-    Q_UNUSED(factoryInstalled);
-
     window->setObjectName(name);
     window->setWindowTitle(title);
     window->setWindowIcon(icon);

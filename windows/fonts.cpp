@@ -5,9 +5,7 @@
 
 #include <cmath>
 
-namespace {
-
-void InstallSubstitutes()
+void InstallFontSubstitutes()
 {
     // Liberation Sans has Arial's metrics; DejaVu Sans was drawn after Verdana's wide shapes.
     QFont::insertSubstitution(QString::fromLatin1(kArial), QStringLiteral("Liberation Sans"));
@@ -15,13 +13,8 @@ void InstallSubstitutes()
     QFont::insertSubstitution(QString::fromLatin1(kVerdana), QStringLiteral("DejaVu Sans"));
 }
 
-} // namespace
-
 QFont DesignFont(const char *family, double points, bool bold)
 {
-    static const bool substitutesInstalled = (InstallSubstitutes(), true);
-    Q_UNUSED(substitutesInstalled);
-
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);

@@ -5,9 +5,12 @@
 
 #include <QFont>
 
+// Families of the window designs that Linux lacks are given faces of similar metrics. Once,
+// before the first window is built.
+void InstallFontSubstitutes();
+
 // A font of the window designs, sized in pixels (a point is 4/3 of a pixel at 96 dpi) so that
-// text keeps its proportion to the fixed boxes at any scale. Families that Linux lacks are
-// given similar metric faces.
+// text keeps its proportion to the fixed boxes at any scale.
 QFont DesignFont(const char *family, double points, bool bold = false);
 
 // The font of every control whose design names none.

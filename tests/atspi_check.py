@@ -34,18 +34,24 @@ def frames(app):
     return [app.getChildAtIndex(i) for i in range(app.childCount)]
 
 
-def await_frame(app_name, title, previous=None, seconds=10):
+def await_frame(app_name, title, previous=None, seconds=60):
+    """The program's one window on screen, once it is new and active: keys sent before the
+    window manager has made it active would reach no window of the program."""
     deadline = time.time() + seconds
+    seen = "no application named %r on the accessibility bus" % app_name
     while time.time() < deadline:
         app = application(app_name)
         if app is not None:
-            shown = [f for f in frames(app) if f is not None and f.name == title
+            shown = [f for f in frames(app) if f is not None
                      and f.getState().contains(pyatspi.STATE_SHOWING)]
-            fresh = [f for f in shown if previous is None or f != previous]
+            seen = "windows on screen: %r" % [f.name for f in shown]
+            fresh = [f for f in shown if f.name == title and (previous is None or f != previous)]
             if len(shown) == 1 and fresh:
-                return fresh[0]
+                if fresh[0].getState().contains(pyatspi.STATE_ACTIVE):
+                    return fresh[0]
+                seen = "the window titled %r is on screen but not active" % title
         time.sleep(0.1)
-    fail("no window titled %r came up" % title)
+    fail("no active window titled %r came up within %d s (%s)" % (title, seconds, seen))
 
 
 def controls(frame):

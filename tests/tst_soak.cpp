@@ -268,11 +268,12 @@ private:
             break;
         }
         case ClickEmpty: {
+            // Never the top-left pixel: QTest takes a null position for the window's centre.
             QPoint spot;
             do {
                 spot
                     = QPoint(m_random.bounded(window->width()), m_random.bounded(window->height()));
-            } while (window->childAt(spot));
+            } while (spot.isNull() || window->childAt(spot));
             m_last = QStringLiteral("click at %1,%2").arg(spot.x()).arg(spot.y());
             ClickOn(window, spot);
             break;

@@ -85,8 +85,13 @@ void ClickOn(QWidget *control, QPoint at)
     if (at == QPoint(-1, -1))
         at = control->rect().center();
     QWidget *window = control->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      control->mapTo(window, at));
+    const QPoint point = control->mapTo(window, at);
+    // QTest would click the window's centre instead, and the test would go on at the wrong spot.
+    if (point.isNull()) {
+        QTest::qFail("a click at the window's top-left pixel cannot be sent", __FILE__, __LINE__);
+        return;
+    }
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void TickBoxes(QWidget *page, int count)

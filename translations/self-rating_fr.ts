@@ -6,267 +6,267 @@
     <message>
         <source>Evaluate yourself</source>
         <extracomment>Window title of all seven pages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Évaluez-vous</translation>
     </message>
     <message>
         <source>Self-rating Checklist of Speaking Proficiency</source>
         <extracomment>The heading of every page: one line of 361 px, 16 px Liberation Sans bold (Arial 12 pt), centred.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grille d&apos;autoévaluation de l&apos;expression orale</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button that ends the page: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Click me!</source>
         <extracomment>Tool tip over the first page&apos;s Next button, a friendly nudge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici&#xa0;!</translation>
     </message>
     <message>
         <source>I can use more than fifty words of the language, each one where it fits.</source>
         <extracomment>Page 1, row 1: two lines of 297 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux utiliser plus de cinquante mots de la langue, chacun à bon escient.</translation>
     </message>
     <message>
         <source>I can start a conversation politely and bring it to a polite close.</source>
         <extracomment>Page 2, row 1: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux engager poliment une conversation et la conclure avec courtoisie.</translation>
     </message>
     <message>
         <source>I can make a selection from a menu and order a simple meal.</source>
         <extracomment>Page 2, row 2: one line of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux choisir sur la carte et commander un repas simple.</translation>
     </message>
     <message>
         <source>I can ask and tell the time, the day of the week and the date.</source>
         <extracomment>Page 2, row 3: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux demander et dire l&apos;heure, le jour de la semaine et la date.</translation>
     </message>
     <message>
         <source>I can buy food at a market, and bargain over the price where people do.</source>
         <extracomment>Page 2, row 4: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux acheter à manger au marché et marchander le prix là où cela se fait.</translation>
     </message>
     <message>
         <source>I can tell someone the way to the station, the post office or a shop.</source>
         <extracomment>Page 2, row 5: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux indiquer à quelqu&apos;un le chemin de la gare, de la poste ou d&apos;un magasin.</translation>
     </message>
     <message>
         <source>I can get a fair price for a taxi ride or a hotel room.</source>
         <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;obtiens un prix correct pour un taxi ou une chambre d&apos;hôtel.</translation>
     </message>
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
         <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux présenter un ami à d&apos;autres personnes et parler brièvement de moi.</translation>
     </message>
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
         <extracomment>Page 2, row 8: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux répondre à des questions personnelles sur ma famille, mes origines, mon travail et mon âge.</translation>
     </message>
     <message>
         <source>I can travel by bus or by train, buying my own ticket.</source>
         <extracomment>Page 2, row 9: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux voyager en bus ou en train et acheter moi-même mon billet.</translation>
     </message>
     <message>
         <source>I could help a newcomer to the country through every one of these situations.</source>
         <extracomment>Page 2, row 10: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je pourrais aider un nouvel arrivant dans le pays à faire face à chacune de ces situations.</translation>
     </message>
     <message>
         <source>I can talk at length about the weather, my family and the place where I live.</source>
         <extracomment>Page 3, row 1: two lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux parler longuement du temps qu&apos;il fait, de ma famille et de l&apos;endroit où je vis.</translation>
     </message>
     <message>
         <source>I can take and pass on simple messages by telephone.</source>
         <extracomment>Page 3, row 2: one line of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je prends et transmets un message simple au téléphone.</translation>
     </message>
     <message>
         <source>I can tell the story of my life in brief, and talk about my plans.</source>
         <extracomment>Page 3, row 3: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux raconter brièvement ma vie et parler de mes projets.</translation>
     </message>
     <message>
         <source>I can describe the work I did recently and what I am doing now as a learner.</source>
         <extracomment>Page 3, row 4: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux décrire mon travail récent et ce que je fais maintenant pour apprendre la langue.</translation>
     </message>
     <message>
         <source>I can explain how government is organised in my own country and in this one.</source>
         <extracomment>Page 3, row 5: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux expliquer comment sont gouvernés mon propre pays et celui-ci.</translation>
     </message>
     <message>
         <source>I can describe the geography of my country and of this one.</source>
         <extracomment>Page 3, row 6: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux décrire la géographie de mon pays et de celui-ci.</translation>
     </message>
     <message>
         <source>I can explain what my company or organisation does.</source>
         <extracomment>Page 3, row 7: one line of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux expliquer ce que fait mon entreprise ou mon organisation.</translation>
     </message>
     <message>
         <source>I could hire someone and agree with them on pay, working hours and duties.</source>
         <extracomment>Page 3, row 8: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je pourrais embaucher quelqu&apos;un et convenir avec lui du salaire, des horaires et des tâches.</translation>
     </message>
     <message>
         <source>My pronunciation is always easy to understand.</source>
         <extracomment>Page 3, row 9: one line of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ma prononciation est toujours facile à comprendre.</translation>
     </message>
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sur tous ces sujets, les locuteurs natifs me comprennent presque toujours, et je les comprends, même quand ils ne ralentissent pas pour moi.</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
         <extracomment>Page 3, row 11: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je pourrais aider un nouvel arrivant dans toutes les situations de cette page.</translation>
     </message>
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
         <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;utilise toute la grammaire sans en éviter aucune partie.</translation>
     </message>
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>
         <extracomment>Page 4, row 2: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai toujours les mots et la grammaire qu&apos;il me faut pour finir une phrase.</translation>
     </message>
     <message>
         <source>I speak at a normal speed and seldom hesitate.</source>
         <extracomment>Page 4, row 3: one line of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je parle à un débit normal et j&apos;hésite rarement.</translation>
     </message>
     <message>
         <source>When native speakers draw me into their conversation, I keep up.</source>
         <extracomment>Page 4, row 4: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quand des locuteurs natifs m&apos;entraînent dans leur conversation, je suis le rythme.</translation>
     </message>
     <message>
         <source>I understand everything that is said to me over the telephone.</source>
         <extracomment>Page 4, row 5: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je comprends tout ce qu&apos;on me dit au téléphone.</translation>
     </message>
     <message>
         <source>I can take accurate notes while I listen to a talk or a discussion.</source>
         <extracomment>Page 4, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux prendre des notes précises en écoutant un exposé ou une discussion.</translation>
     </message>
     <message>
         <source>I can speak with confidence to native speakers on a subject from my profession.</source>
         <extracomment>Page 4, row 7: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux parler avec assurance à des locuteurs natifs d&apos;un sujet lié à mon métier.</translation>
     </message>
     <message>
         <source>I can defend my organisation&apos;s position politely against people who oppose it.</source>
         <extracomment>Page 4, row 8: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux défendre poliment la position de mon organisation face à ceux qui s&apos;y opposent.</translation>
     </message>
     <message>
         <source>I can deal with mishaps such as a social blunder, a traffic fine or a burst pipe.</source>
         <extracomment>Page 4, row 9: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux faire face à des imprévus comme une gaffe, une contravention ou une fuite d&apos;eau.</translation>
     </message>
     <message>
         <source>I can follow native speakers when they discuss current affairs with one another.</source>
         <extracomment>Page 4, row 10: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux suivre des locuteurs natifs qui discutent entre eux de l&apos;actualité.</translation>
     </message>
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
         <extracomment>Page 4, row 11: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je pourrais servir d&apos;interprète à un nouvel arrivant dans toutes les situations de cette page.</translation>
     </message>
     <message>
         <source>I can do my professional work in this language.</source>
         <extracomment>Page 4, row 12: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux exercer mon métier dans cette langue.</translation>
     </message>
     <message>
         <source>I almost never make a grammar mistake.</source>
         <extracomment>Page 5, row 1: one line of 281 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je ne fais presque aucune faute de grammaire.</translation>
     </message>
     <message>
         <source>I can always follow native speakers when they talk among themselves.</source>
         <extracomment>Page 5, row 2: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux toujours suivre des locuteurs natifs qui parlent entre eux.</translation>
     </message>
     <message>
         <source>I understand jokes and plays on words, and I can make them too.</source>
         <extracomment>Page 5, row 3: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je comprends les plaisanteries et les jeux de mots, et j&apos;en fais aussi.</translation>
     </message>
     <message>
         <source>I have exactly the right words for discussions in my professional field.</source>
         <extracomment>Page 5, row 4: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai exactement les mots justes pour les discussions dans mon domaine professionnel.</translation>
     </message>
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>
         <extracomment>Page 5, row 5: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je connais à fond la culture commune des gens d&apos;ici.</translation>
     </message>
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;adapte ma façon de parler à mes auditeurs et aux circonstances.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
         <extracomment>Page 5, row 7: two lines of 313 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je pourrais servir d&apos;interprète informel à une personnalité en visite lors d&apos;un événement.</translation>
     </message>
     <message>
         <source>I work as well in this language as I do in English.</source>
         <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je travaille aussi bien dans cette langue que dans ma langue maternelle.</translation>
     </message>
     <message>
         <source>My choice of words and my sense of the culture always carry exactly the meaning I intend.</source>
         <extracomment>Page 6, row 1: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mon choix des mots et mon sens de la culture rendent toujours exactement ce que je veux dire.</translation>
     </message>
     <message>
         <source>People here take me for someone who shares their background and values.</source>
         <extracomment>Page 6, row 2: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les gens d&apos;ici me prennent pour quelqu&apos;un qui partage leurs origines et leurs valeurs.</translation>
     </message>
     <message>
         <source>Native speakers treat me as one of themselves.</source>
         <extracomment>Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les locuteurs natifs me traitent comme si j&apos;étais des leurs.</translation>
     </message>
     <message>
         <source>At times I feel more at ease in this language than in English.</source>
         <extracomment>Page 7, row 2: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parfois, je me sens plus à l&apos;aise dans cette langue que dans ma langue maternelle.</translation>
     </message>
     <message>
         <source>I can do mental arithmetic in this language at full speed.</source>
         <extracomment>Page 7, row 3: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je peux faire du calcul mental dans cette langue sans ralentir.</translation>
     </message>
     <message>
         <source>I am fully bilingual and at home in both cultures.</source>
         <extracomment>Page 7, row 4: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je suis parfaitement bilingue et à l&apos;aise dans les deux cultures.</translation>
     </message>
     <message>
         <source>I think of myself as a native speaker.</source>
         <extracomment>Page 7, row 5: one line of 305 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je considère cette langue comme la mienne.</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -282,32 +282,32 @@
     <message>
         <source>Your result</source>
         <extracomment>Window title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat</translation>
     </message>
     <message>
         <source>At the moment you are at level</source>
         <extracomment>The sentence runs over three lines: these words, the level (&quot;0&quot; to &quot;5&quot;) in large red type, and the closing words. Two lines of 289 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), left-aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes à présent au niveau</translation>
     </message>
     <message>
         <source>Your level</source>
         <extracomment>What a screen reader says for the box that shows the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre niveau</translation>
     </message>
     <message>
         <source>of your foreign language studying</source>
         <extracomment>The words after the level, ending the sentence: three lines of 233 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), centred.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans l&apos;apprentissage de votre langue étrangère</translation>
     </message>
     <message>
         <source>Again</source>
         <extracomment>Button that starts the checklist over: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Refaire</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Button that ends the program: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -315,62 +315,62 @@
     <message>
         <source>Evaluate yourself</source>
         <extracomment>Window title. The same words stand in the checklist pages&apos; title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Évaluez-vous</translation>
     </message>
     <message>
         <source>Emblem</source>
         <extracomment>What a screen reader says for the small red-and-white picture in each top corner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emblème</translation>
     </message>
     <message>
         <source>Get started</source>
         <extracomment>Button of 137 x 33 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>For learners everywhere</source>
         <extracomment>Top line, between the two emblems: one line of 152 px, 11 px Liberation Sans.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour tous les apprenants</translation>
     </message>
     <message>
         <source>Brought to you by the</source>
         <extracomment>The credit sentence runs over three labels, read top to bottom: these opening words (one line of 169 px, 11 px Liberation Sans), the team&apos;s name in large type, and a closing word (33 px). Write the three so that they read as one sentence in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Offert par</translation>
     </message>
     <message>
         <source>Self-rating Team</source>
         <extracomment>The team&apos;s name, the middle of the credit sentence: two lines of 241 px in 21 px DejaVu Sans (Verdana 15.75 pt). Keep it, or write it the way your language would.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Self-rating Team</translation>
     </message>
     <message>
         <source>crew.</source>
         <extracomment>The word that closes the credit sentence, under the team&apos;s name: one line of 33 px, 11 px Liberation Sans, about five letters. Where your language needs no closing word, end the sentence on a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>et Cie.</translation>
     </message>
     <message>
         <source>Banner: %1</source>
         <extracomment>What a screen reader says for the banner picture; %1 is its lettering, which stays as drawn, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bannière&#xa0;: %1</translation>
     </message>
     <message>
         <source>Free edition %1</source>
         <extracomment>%1 is the version number. One line of 105 px, 11 px Liberation Sans, left of the date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Édition libre %1</translation>
     </message>
     <message>
         <source>Dec 2026</source>
         <extracomment>Month and year of this edition: one line of 73 px, 11 px Liberation Sans.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>déc. 2026</translation>
     </message>
     <message>
         <source>CONTACT</source>
         <extracomment>One word in capitals over the e-mail line: one line of 57 px, 11 px Liberation Sans.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONTACT</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
         <extracomment>%1 is the e-mail address. One line of 129 px, 11 px Liberation Sans.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

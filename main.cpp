@@ -12,6 +12,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 // The desktop's languages in the user's order (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): the first
@@ -37,6 +40,22 @@ int RunEventLoop()
     return status;
 }
 
+// Without a display, or with one that does not answer, the toolkit cannot start: it reports
+// why and then aborts as if the program had crashed. Keep its report, say plainly what is
+// missing, and end with status 1 instead.
+QtMessageHandler toolkitMessages = nullptr;
+
+void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
+                              const QString &message)
+{
+    toolkitMessages(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fputs("self-rating needs a graphical desktop session, and none could be reached.\n",
+                   stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
 } // namespace
 
 int main(int, char *argv[])
@@ -45,7 +64,9 @@ int main(int, char *argv[])
     // The program takes no command line: the toolkit sees the program's name alone.
     int argc = 1;
     char *arguments[] = {argv[0], nullptr};
+    toolkitMessages = qInstallMessageHandler(ReportUnreachableDisplay);
     QApplication application(argc, arguments);
+    qInstallMessageHandler(toolkitMessages);
 
     QTranslator translation;
     QTranslator toolkitTranslation;

@@ -4,7 +4,8 @@
 # Installs the build into a scratch folder and builds the Debian package from it, then checks
 # what they hold: the menu entry and the software-centre description validate, the icon is in
 # the desktop's theme, the package's dependencies were computed from the binary, and the
-# packaged program, started by its menu entry's command, runs a pass on a real X server.
+# packaged program, started by its menu entry's command, runs a pass on a real X server and
+# says plainly when no display can be reached.
 # Usage: package_check.sh BUILD-DIR SOURCE-DIR
 set -euo pipefail
 build=$1
@@ -40,3 +41,4 @@ dpkg-deb -x "$deb" "$work/root"
 command=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/$app.desktop")
 [ -x "$work/root/usr/bin/$command" ] || fail "the menu entry runs '$command', which the package lacks"
 "$source/tools/x-session" "$source/tests/smoke_x11.sh" "$work/root/usr/bin/$command"
+"$source/tests/no_display_check.sh" "$work/root/usr/bin/$command"

@@ -3,6 +3,8 @@
 
 #include "content/statements.h"
 
+#include "flow/types.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -183,6 +185,16 @@ constexpr const char *kPage7[] = {
 constexpr std::span<const char *const> kPages[] = {
     kPage1, kPage2, kPage3, kPage4, kPage5, kPage6, kPage7,
 };
+
+constexpr bool EveryPageHasItsStatements()
+{
+    for (StageNumber stage = 1; stage <= std::ssize(kPages); ++stage) {
+        if (std::ssize(kPages[stage - 1]) != StatementsOnPage(stage))
+            return false;
+    }
+    return std::ssize(kPages) == std::ssize(kStatementsOnPage);
+}
+static_assert(EveryPageHasItsStatements());
 
 } // namespace
 

@@ -12,15 +12,13 @@
 namespace {
 
 constexpr PageRow kPageTable[] = {
-    {1, Window::Form1, 1, Window::Form2},  {2, Window::Form2, 10, Window::Form3},
-    {3, Window::Form3, 11, Window::Form4}, {4, Window::Form4, 12, Window::Form5},
-    {5, Window::Form5, 8, Window::Form6},  {6, Window::Form6, 2, Window::Form7},
-    {7, Window::Form7, 5, std::nullopt},
-};
-
-constexpr const char *kTickBoxNames[] = {
-    "Check1", "Check2", "Check3", "Check4",  "Check5",  "Check6",
-    "Check7", "Check8", "Check9", "Check10", "Check11", "Check12",
+    {1, Window::Form1, StatementsOnPage(1), Window::Form2},
+    {2, Window::Form2, StatementsOnPage(2), Window::Form3},
+    {3, Window::Form3, StatementsOnPage(3), Window::Form4},
+    {4, Window::Form4, StatementsOnPage(4), Window::Form5},
+    {5, Window::Form5, StatementsOnPage(5), Window::Form6},
+    {6, Window::Form6, StatementsOnPage(6), Window::Form7},
+    {7, Window::Form7, StatementsOnPage(7), std::nullopt},
 };
 
 // A tick box's value goes through its decimal text, so a clear box counts 0 and a ticked one 1.
@@ -30,11 +28,6 @@ double ValueOf(std::int16_t state)
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
-}
-
-const char *TickBoxName(int row)
-{
-    return kTickBoxNames[row - 1];
 }
 
 } // namespace

@@ -84,9 +84,9 @@ void MemoryTest::onePass()
 {
     StartUp();
     PressKey(OpenWindow(), Qt::Key_Space);
-    for (int count : kStatementsOnPage) {
+    for (int stage = 1; stage <= 7; ++stage) {
         QWidget *page = OpenWindow();
-        TickBoxes(page, count);
+        TickBoxes(page, StatementCount(stage));
         ClickOn(Find<QPushButton>(page, "Cmd1"));
     }
     QWidget *result = OpenWindow();

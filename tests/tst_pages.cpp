@@ -16,79 +16,6 @@
 
 namespace {
 
-struct Row
-{
-    int top, width, height; // twips
-};
-
-struct Page
-{
-    int left, top; // twips
-    QList<Row> rows;
-};
-
-// The page designs, as drawn up: client-area place and statement rows.
-const Page kPages[] = {
-    {510, 570, {{600, 4455, 495}}},
-    {720,
-     570,
-     {{480, 5535, 495},
-      {1080, 5415, 255},
-      {1440, 5895, 255},
-      {1800, 5895, 495},
-      {2400, 5055, 495},
-      {3000, 5655, 255},
-      {3360, 5175, 495},
-      {3960, 5655, 495},
-      {4560, 4815, 495},
-      {5160, 5055, 495}}},
-    {945,
-     570,
-     {{480, 6255, 495},
-      {1080, 5175, 255},
-      {1440, 5415, 495},
-      {2040, 6135, 495},
-      {2640, 6135, 495},
-      {3240, 5895, 255},
-      {3600, 6255, 255},
-      {3960, 5895, 495},
-      {4560, 5055, 255},
-      {4920, 6255, 735},
-      {5760, 5655, 495}}},
-    {1170,
-     810,
-     {{480, 6015, 255},
-      {840, 6015, 495},
-      {1440, 5535, 255},
-      {1800, 4935, 495},
-      {2400, 5415, 495},
-      {3000, 5655, 495},
-      {3600, 6015, 495},
-      {4200, 6015, 495},
-      {4800, 5535, 495},
-      {5400, 6135, 495},
-      {6000, 5895, 495},
-      {6600, 4935, 495}}},
-    {1395,
-     810,
-     {{480, 4215, 255},
-      {840, 4935, 495},
-      {1440, 4815, 495},
-      {2040, 5655, 495},
-      {2640, 4935, 495},
-      {3240, 5655, 495},
-      {3840, 4695, 495},
-      {4440, 5415, 495}}},
-    {1620, 810, {{480, 5655, 495}, {1080, 5175, 495}}},
-    {1845,
-     1035,
-     {{480, 5175, 495},
-      {1080, 5535, 495},
-      {1680, 5655, 255},
-      {2160, 5535, 495},
-      {2760, 4575, 255}}},
-};
-
 QString Name(const char *stem, int number)
 {
     return QLatin1String(stem) + QString::number(number);
@@ -133,7 +60,7 @@ void PagesTest::cleanup()
 void PagesTest::design()
 {
     QFETCH(int, page);
-    const Page &design = kPages[page - 1];
+    const PageDesign &design = DesignOfPage(page);
     QWidget *window = OpenPage(page);
     QVERIFY(window);
 
@@ -141,7 +68,7 @@ void PagesTest::design()
     QCOMPARE(window->geometry(), DesignPixels(design.left, design.top, 6885, 7200));
     QVERIFY(window->minimumSize() != window->maximumSize());
     QCOMPARE(window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(),
-             2 * design.rows.size() + 2);
+             2 * std::ssize(design.rows) + 2);
 
     auto *heading = Find<QLabel>(window, "Label1");
     QVERIFY(heading);
@@ -152,8 +79,8 @@ void PagesTest::design()
     QCOMPARE(QFontInfo(heading->font()).pixelSize(), 16);
     QVERIFY(QFontInfo(heading->font()).bold());
 
-    for (int row = 1; row <= design.rows.size(); ++row) {
-        const Row &r = design.rows[row - 1];
+    for (int row = 1; row <= std::ssize(design.rows); ++row) {
+        const RowDesign &r = design.rows[row - 1];
         auto *box = Find<QCheckBox>(window, qPrintable(Name("Check", row)));
         QVERIFY2(box, qPrintable(Name("Check", row)));
         QCOMPARE(box->geometry(), DesignPixels(120, r.top, 255, 255));
@@ -174,7 +101,7 @@ void PagesTest::design()
         QCOMPARE(font.pixelSize(), 13);
         QVERIFY(!font.bold());
     }
-    QVERIFY(!Find<QCheckBox>(window, qPrintable(Name("Check", int(design.rows.size()) + 1))));
+    QVERIFY(!Find<QCheckBox>(window, qPrintable(Name("Check", int(std::ssize(design.rows)) + 1))));
 
     auto *next = Find<QPushButton>(window, "Cmd1");
     QVERIFY(next);
@@ -197,7 +124,7 @@ void PagesTest::statementsFit()
     QFETCH(int, page);
     QWidget *window = OpenPage(page);
     QVERIFY(window);
-    for (int row = 1; row <= kPages[page - 1].rows.size(); ++row) {
+    for (int row = 1; row <= StatementCount(page); ++row) {
         const QString unfit
             = TextThatDoesNotFit(Find<QLabel>(window, qPrintable(Name("Label", row + 1))));
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit));

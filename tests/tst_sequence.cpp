@@ -73,7 +73,7 @@ void SequenceTest::answerPages(const QList<int> &ticks)
         QVERIFY(page);
         QCOMPARE(page->objectName(), PageName(int(index) + 1));
         const QList<QCheckBox *> boxes = BoxesOf(page);
-        QCOMPARE(boxes.size(), kStatementsOnPage[index]);
+        QCOMPARE(boxes.size(), StatementCount(int(index) + 1));
         for (QCheckBox *box : boxes)
             QVERIFY2(!box->isChecked(), qPrintable(box->objectName() + " starts ticked"));
         TickBoxes(page, ticks[index]);
@@ -191,7 +191,7 @@ void SequenceTest::keyboardPass()
         QWidget *window = OpenWindow();
         QVERIFY(window);
         QCOMPARE(window->objectName(), PageName(page));
-        for (int box = 0; box < kStatementsOnPage[page - 1]; ++box) {
+        for (int box = 0; box < StatementCount(page); ++box) {
             PressKey(window, Qt::Key_Space);
             PressKey(window, Qt::Key_Tab);
         }

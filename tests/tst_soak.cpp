@@ -24,12 +24,10 @@
 
 namespace {
 
-const int kBoxes[] = {1, 10, 11, 12, 8, 2, 5};
-
 // The level a page ends on, from the number of its statements ticked; none: the next page.
 std::optional<QString> LevelAfter(int page, int ticked)
 {
-    const int statements = kBoxes[page - 1];
+    const int statements = StatementCount(page);
     if (ticked == statements && page < 7)
         return std::nullopt;
     switch (page) {
@@ -62,7 +60,7 @@ struct Model
         if (window == 8)
             return {"Cmd2", "Cmd1", "Text1"};
         QStringList order;
-        for (int box = 1; box <= kBoxes[window - 1]; ++box)
+        for (int box = 1; box <= StatementCount(window); ++box)
             order << QStringLiteral("Check%1").arg(box);
         return order << "Cmd1";
     }
@@ -71,7 +69,7 @@ struct Model
     {
         window = next;
         focus = 0;
-        ticks = QList<bool>(next >= 1 && next <= 7 ? kBoxes[next - 1] : 0, false);
+        ticks = QList<bool>(next >= 1 && next <= 7 ? StatementCount(next) : 0, false);
     }
 
     // A click on, or Enter or Space on, a control.

@@ -19,6 +19,45 @@
 
 namespace {
 
+// The checklist pages as they were designed, written down apart from the program's own tables.
+constexpr RowDesign kPage1Rows[] = {
+    {600, 4455, 495},
+};
+constexpr RowDesign kPage2Rows[] = {
+    {480, 5535, 495}, {1080, 5415, 255}, {1440, 5895, 255}, {1800, 5895, 495}, {2400, 5055, 495},
+    {3000, 5655, 255}, {3360, 5175, 495}, {3960, 5655, 495}, {4560, 4815, 495}, {5160, 5055, 495},
+};
+constexpr RowDesign kPage3Rows[] = {
+    {480, 6255, 495}, {1080, 5175, 255}, {1440, 5415, 495}, {2040, 6135, 495}, {2640, 6135, 495},
+    {3240, 5895, 255}, {3600, 6255, 255}, {3960, 5895, 495}, {4560, 5055, 255}, {4920, 6255, 735},
+    {5760, 5655, 495},
+};
+constexpr RowDesign kPage4Rows[] = {
+    {480, 6015, 255}, {840, 6015, 495}, {1440, 5535, 255}, {1800, 4935, 495}, {2400, 5415, 495},
+    {3000, 5655, 495}, {3600, 6015, 495}, {4200, 6015, 495}, {4800, 5535, 495}, {5400, 6135, 495},
+    {6000, 5895, 495}, {6600, 4935, 495},
+};
+constexpr RowDesign kPage5Rows[] = {
+    {480, 4215, 255}, {840, 4935, 495}, {1440, 4815, 495}, {2040, 5655, 495}, {2640, 4935, 495},
+    {3240, 5655, 495}, {3840, 4695, 495}, {4440, 5415, 495},
+};
+constexpr RowDesign kPage6Rows[] = {
+    {480, 5655, 495}, {1080, 5175, 495},
+};
+constexpr RowDesign kPage7Rows[] = {
+    {480, 5175, 495}, {1080, 5535, 495}, {1680, 5655, 255}, {2160, 5535, 495}, {2760, 4575, 255},
+};
+
+constexpr PageDesign kPageDesigns[] = {
+    {510, 570, kPage1Rows},
+    {720, 570, kPage2Rows},
+    {945, 570, kPage3Rows},
+    {1170, 810, kPage4Rows},
+    {1395, 810, kPage5Rows},
+    {1620, 810, kPage6Rows},
+    {1845, 1035, kPage7Rows},
+};
+
 bool IsProgramWindow(const QWidget *widget)
 {
     return widget->isWindow() && widget->objectName().startsWith(QLatin1String("Form"));
@@ -149,6 +188,16 @@ QString FocusName()
     return focus ? focus->objectName() : QStringLiteral("(none)");
 }
 
+const PageDesign &DesignOfPage(int page)
+{
+    return kPageDesigns[page - 1];
+}
+
+int StatementCount(int page)
+{
+    return int(std::ssize(DesignOfPage(page).rows));
+}
+
 QWidget *OpenPage(int page)
 {
     StartUp();
@@ -157,7 +206,7 @@ QWidget *OpenPage(int page)
         QWidget *window = OpenWindow();
         if (!window)
             return nullptr;
-        TickBoxes(window, kStatementsOnPage[earlier - 1]);
+        TickBoxes(window, StatementCount(earlier));
         ClickOn(Find<QPushButton>(window, "Cmd1"));
     }
     QWidget *window = OpenWindow();

@@ -15,6 +15,7 @@
 class QLabel;
 
 #include <functional>
+#include <span>
 
 // What the program's main() sets up once the toolkit has started: the font substitutes, the
 // screen readers' view of the windows and the button wiring.
@@ -71,8 +72,25 @@ QRect DesignPixels(int left, int top, int width, int height);
 // The object name of the control that has the keyboard focus, or "(none)".
 QString FocusName();
 
-// How many statements pages 1 to 7 hold, as the checklist was drawn up.
-inline constexpr int kStatementsOnPage[] = {1, 10, 11, 12, 8, 2, 5};
+// A checklist page as it was designed: its client area's place and its statement rows, in
+// twips. A row's tick box stands at its top, 120 twips from the left.
+struct RowDesign
+{
+    int top, width, height;
+};
+struct PageDesign
+{
+    int left, top;
+    std::span<const RowDesign> rows;
+};
+
+// The design of checklist page 1 to 7. This is the tests' own record of the pages' design, kept
+// apart from the program's tables on purpose: the windows are held against it, so a fault in
+// the program's tables shows instead of being copied into the tests.
+const PageDesign &DesignOfPage(int page);
+
+// How many statements page 1 to 7 holds, from that record.
+int StatementCount(int page);
 
 // Opens Form0 to Form8 the way the program reaches it; the result window shows level "3+".
 QWidget *OpenForm(int form);

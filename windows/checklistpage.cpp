@@ -75,10 +75,15 @@ constexpr int kTickBoxLeft = 120;
 constexpr int kTickBoxSize = 255;
 constexpr int kStatementLeft = 480;
 
-QString Numbered(const char *stem, qsizetype number)
+constexpr bool EveryPageHasARowPerStatement()
 {
-    return QLatin1String(stem) + QString::number(number);
+    for (StageNumber stage = 1; stage <= std::ssize(kPages); ++stage) {
+        if (std::ssize(kPages[stage - 1].rows) != StatementsOnPage(stage))
+            return false;
+    }
+    return std::ssize(kPages) == std::ssize(kStatementsOnPage);
 }
+static_assert(EveryPageHasARowPerStatement());
 
 } // namespace
 
@@ -87,7 +92,6 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
 {
     const PageDesign &page = kPages[stage - 1];
     const std::span<const char *const> statements = PageStatements(stage);
-    Q_ASSERT(statements.size() == page.rows.size());
 
     // The larger icon only where the screen scales: setting it costs a page half a millisecond.
     QStringList iconFiles = {QStringLiteral(":/content/images/smiley.ico")};
@@ -107,17 +111,17 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
     QCheckBox *first = nullptr;
     for (std::size_t index = 0; index < page.rows.size(); ++index) {
         const RowDesign &row = page.rows[index];
-        const qsizetype number = static_cast<qsizetype>(index) + 1;
+        const int number = static_cast<int>(index) + 1;
         const QString statement = tr(statements[index]);
 
         auto *tickBox = new QCheckBox(this);
-        tickBox->setObjectName(Numbered("Check", number));
+        tickBox->setObjectName(QLatin1String(TickBoxName(number)));
         tickBox->setGeometry(Pixels(QRect(kTickBoxLeft, row.top, kTickBoxSize, kTickBoxSize)));
         tickBox->setAccessibleName(statement);
 
         // The statement names its box for screen readers; "&&" keeps an "&" from becoming a
         // shortcut.
-        QLabel *label = AddLabel(this, Numbered("Label", number + 1),
+        QLabel *label = AddLabel(this, QLatin1String(StatementLabelName(number)),
                                  QRect(kStatementLeft, row.top, row.width, row.height),
                                  QString(statement).replace(QLatin1Char('&'), QLatin1String("&&")),
                                  DesignFont(kMsSansSerif, 9.75), Qt::AlignLeft);

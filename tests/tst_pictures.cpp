@@ -47,6 +47,7 @@ class PicturesTest : public QObject
 private slots:
     void picture_data();
     void picture();
+    void emblemAndIconsDiffer_data();
     void emblemAndIconsDiffer();
 };
 
@@ -66,9 +67,14 @@ void PicturesTest::picture_data()
     QTest::newRow("result window icon: ruled sheet")
         << ":/content/images/sheet.ico" << QByteArray("ico") << iconSizes << 16 << true
         << Look::Yellow;
-    QTest::newRow("start window icon and emblem")
-        << ":/content/images/emblem.ico" << QByteArray("ico") << iconSizes << 16 << true
+    QTest::newRow("start window icon: tick mark")
+        << ":/content/images/tickmark.ico" << QByteArray("ico") << iconSizes << 16 << true
         << Look::RedAndWhite;
+    QTest::newRow("start window icon, larger")
+        << ":/content/images/tickmark-64.ico" << QByteArray("ico") << QList<QSize> {QSize(64, 64)}
+        << 16 << true << Look::RedAndWhite;
+    QTest::newRow("emblem") << ":/content/images/emblem.ico" << QByteArray("ico") << iconSizes << 16
+                            << true << Look::RedAndWhite;
     QTest::newRow("banner") << ":/content/images/banner.gif" << QByteArray("gif")
                             << QList<QSize> {QSize(106, 33)} << 256 << true << Look::Red;
 }
@@ -102,11 +108,36 @@ void PicturesTest::picture()
     QCOMPARE(found, sizes);
 }
 
+// Plainly different to the eye: a good part of the two pictures is not alike, not a pixel or two.
+void PicturesTest::emblemAndIconsDiffer_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("start window icon") << ":/content/images/tickmark.ico";
+    QTest::newRow("application icon") << ":/content/images/smiley.ico";
+    QTest::newRow("result window icon") << ":/content/images/sheet.ico";
+}
+
 void PicturesTest::emblemAndIconsDiffer()
 {
-    const QImage emblem(QStringLiteral(":/content/images/emblem.ico"));
-    QVERIFY(emblem != QImage(QStringLiteral(":/content/images/smiley.ico")));
-    QVERIFY(emblem != QImage(QStringLiteral(":/content/images/sheet.ico")));
+    QFETCH(QString, icon);
+    const QImage emblem = QImage(QStringLiteral(":/content/images/emblem.ico"))
+                              .convertToFormat(QImage::Format_ARGB32);
+    const QImage other = QImage(icon).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(other.size(), emblem.size());
+    int unlike = 0;
+    for (int y = 0; y < emblem.height(); ++y) {
+        for (int x = 0; x < emblem.width(); ++x) {
+            const QRgb a = emblem.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            const bool seen = qAlpha(a) >= 128;
+            if (seen != (qAlpha(b) >= 128)
+                || (seen && qAbs(qGray(a) - qGray(b)) + qAbs(qRed(a) - qRed(b)) > 96))
+                ++unlike;
+        }
+    }
+    const int pixels = emblem.width() * emblem.height();
+    QVERIFY2(unlike >= pixels / 5,
+             qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(unlike).arg(pixels)));
 }
 
 QTEST_MAIN(PicturesTest)

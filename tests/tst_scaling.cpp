@@ -41,7 +41,8 @@ private slots:
     void windowsGrowAsAWhole_data();
     void windowsGrowAsAWhole();
     void picturesStaySharp();
-    void pagesCarryALargerIcon();
+    void windowsCarryALargerIcon_data();
+    void windowsCarryALargerIcon();
 
 private:
     qreal m_scale = 1;
@@ -110,13 +111,27 @@ void ScalingTest::picturesStaySharp()
     CloseFromTitleBar(window);
 }
 
-void ScalingTest::pagesCarryALargerIcon()
+void ScalingTest::windowsCarryALargerIcon_data()
 {
-    QWidget *page = OpenPage(1);
-    QVERIFY(page);
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("large");
+    QTest::newRow("start window") << 0 << ":/content/images/tickmark-64.ico";
+    QTest::newRow("page 1") << 1 << ":/content/images/smiley-64.ico";
+    QTest::newRow("page 7") << 7 << ":/content/images/smiley-64.ico";
+}
+
+void ScalingTest::windowsCarryALargerIcon()
+{
+    QFETCH(int, form);
+    QFETCH(QString, large);
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
     // Where the screen scales; at a factor of 1 the two small sizes serve.
-    QCOMPARE(page->windowIcon().availableSizes().contains(QSize(64, 64)), m_scale > 1);
-    CloseFromTitleBar(page);
+    const QIcon icon = window->windowIcon();
+    QCOMPARE(icon.availableSizes().contains(QSize(64, 64)), m_scale > 1);
+    if (m_scale > 1)
+        QCOMPARE(icon.pixmap(QSize(64, 64), 1.0).toImage(), QImage(large));
+    CloseFromTitleBar(window);
 }
 
 WINDOW_TEST_MAIN(ScalingTest)

@@ -83,7 +83,7 @@ void StartWindowTest::design()
     const QList<QSize> iconSizes = window->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
     QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage(),
-             QImage(QStringLiteral(":/content/images/emblem.ico")));
+             QImage(QStringLiteral(":/content/images/tickmark.ico")));
 
     const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QCOMPARE(children.size(), std::size(kControls));

@@ -15,7 +15,7 @@ using Decoded = QHash<QString, QList<QPixmap>>;
 // The window icons at their usual sizes are decoded together, while the start window is built,
 // so that a click that opens a page or the result window decodes nothing.
 constexpr const char *kWindowIcons[] = {
-    ":/content/images/emblem.ico",
+    ":/content/images/tickmark.ico",
     ":/content/images/smiley.ico",
     ":/content/images/sheet.ico",
 };

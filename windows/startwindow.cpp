@@ -16,7 +16,11 @@ StartWindow::StartWindow(QWidget *parent)
     : QWidget(parent)
 {
     const Credits &credits = StartCredits();
-    const QIcon emblemIcon = IconOf({QStringLiteral(":/content/images/emblem.ico")});
+    // Its own icon, a red tick mark, unlike the emblem in its corners; the larger size only
+    // where the screen scales, as on the pages.
+    QStringList iconFiles = {QStringLiteral(":/content/images/tickmark.ico")};
+    if (devicePixelRatioF() > 1)
+        iconFiles << QStringLiteral(":/content/images/tickmark-64.ico");
     const QPixmap emblem
         = Picture(QStringLiteral(":/content/images/emblem.ico"),
                   QStringLiteral(":/content/images/emblem-64.ico"), devicePixelRatioF());
@@ -27,7 +31,8 @@ StartWindow::StartWindow(QWidget *parent)
     const auto text = [](const char *line) { return tr(line); };
 
     //: Window title. The same words stand in the checklist pages' title.
-    SetUpWindow(this, "Form0", tr("Evaluate yourself"), emblemIcon, QRect(3165, 3120, 4680, 3735));
+    SetUpWindow(this, "Form0", tr("Evaluate yourself"), IconOf(iconFiles),
+                QRect(3165, 3120, 4680, 3735));
 
     // Boxes that overlap stack in the order they are made: each lies over the one above it.
     //: What a screen reader says for the small red-and-white picture in each top corner.

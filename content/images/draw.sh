@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Self-rating Team
 # SPDX-License-Identifier: MIT
 # Draws the program's pictures with ImageMagick: the window icons (16 and 32 pixels, 16 colours,
-# transparent ground), the start window's emblem and banner, and larger copies for high-density
-# screens and the desktop's icon theme. Run it from anywhere; it rewrites the files beside it.
+# transparent ground: a smiling face, a ruled sheet and the start window's red tick mark), the
+# start window's emblem and banner, and larger copies for high-density screens and the desktop's
+# icon theme. Run it from anywhere; it rewrites the files beside it.
 set -euo pipefail
 cd "$(dirname "$0")"
 bold=$(fc-match -f '%{file}' 'Liberation Sans:bold')
@@ -54,6 +55,22 @@ emblem() {
     mask "$2"
 }
 
+# tickmark SIZE OUT: a white tick on a red disc ringed in white, the start window's own icon.
+tickmark() {
+    if [ "$1" = 16 ]; then
+        convert -size 16x16 xc:none +antialias -draw "
+            fill #D01818 stroke none circle 7.5,7.5 7.5,0
+            fill none stroke #FFFFFF stroke-width 2 polyline 3.5,8 6.5,11 12,4.5" "$2"
+        return
+    fi
+    local s; s=$(echo "$1 / 32" | bc -l)
+    convert -size "$1x$1" xc:none -draw "scale $s,$s
+        fill #D01818 stroke none circle 16,16 16,0.5
+        fill none stroke #FFFFFF stroke-width 1.5 circle 16,16 16,3.5
+        stroke-width 4 stroke-linejoin round stroke-linecap round polyline 9,16.5 14,21.5 23,10.5" "$2"
+    mask "$2"
+}
+
 # banner SCALE OUT: white capital lettering on a red ribbon with notched, folded-back ends.
 banner() {
     local s=$1 w=$((106 * $1)) h=$((33 * $1))
@@ -83,6 +100,10 @@ done
 
 sheet 32 "$tmp/p32.png"; sheet 16 "$tmp/p16.png"
 convert "$tmp/p32.png" "$tmp/p16.png" -colors 16 -type PaletteAlpha sheet.ico
+
+tickmark 32 "$tmp/t32.png"; tickmark 16 "$tmp/t16.png"; tickmark 64 "$tmp/t64.png"
+convert "$tmp/t32.png" "$tmp/t16.png" -colors 16 -type PaletteAlpha tickmark.ico
+convert "$tmp/t64.png" -colors 16 -type PaletteAlpha tickmark-64.ico
 
 emblem 32 "$tmp/e32.png"; emblem 16 "$tmp/e16.png"; emblem 64 "$tmp/e64.png"
 convert "$tmp/e32.png" "$tmp/e16.png" -colors 16 -type PaletteAlpha emblem.ico

@@ -93,7 +93,7 @@ convert "$tmp/s32.png" -colors 16 -depth 8 -define png:exclude-chunk=date,time s
 # no other image reader need be loaded for it.
 smiley 64 "$tmp/s64.png"
 convert "$tmp/s64.png" -colors 16 -type PaletteAlpha smiley-64.ico
-for size in 64 128 256; do
+for size in 48 64 128 256; do
     smiley "$size" "$tmp/s$size.png"
     convert "$tmp/s$size.png" -depth 8 -define png:exclude-chunk=date,time "smiley-$size.png"
 done

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
+#include "flow/inputguard.h"
 #include "flow/sequence.h"
 #include "flow/windowops.h"
 #include "flow/windowsystem.h"
@@ -74,6 +75,7 @@ int main(int, char *argv[])
     InstallFontSubstitutes();
     InstallAccessibleWindows();
     WireButtons(ButtonWirings());
+    InstallInputGuard();
 
     StartUp();
     return RunEventLoop();

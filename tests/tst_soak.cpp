@@ -307,7 +307,7 @@ private:
             ClickOn(Find<QLineEdit>(window, "Text1"));
             m_model.clickOn("Text1");
             for (char key : {'x', '+', ' ', '9'})
-                QTest::keyClick(window->windowHandle(), key);
+                PressKey(window, QTest::asciiToKey(key));
             break;
         case TitleBarClose:
             // Rare, so that walks reach the later pages.

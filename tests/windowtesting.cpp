@@ -3,6 +3,7 @@
 
 #include "windowtesting.h"
 
+#include "flow/inputguard.h"
 #include "flow/sequence.h"
 #include "rating/ratestage.h"
 #include "windows/accessibility.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -70,6 +72,7 @@ void SetUpAsTheProgramDoes()
     InstallFontSubstitutes();
     InstallAccessibleWindows();
     WireButtons(ButtonWirings());
+    InstallInputGuard();
 }
 
 QStringList OpenWindowNames()
@@ -114,9 +117,98 @@ QStringList ExistingWindowNames()
     return names;
 }
 
+namespace {
+
+quint64 lastKeyTime = 0;
+
+void DeliverKey(QWindow *window, QEvent::Type type, Qt::Key key,
+                Qt::KeyboardModifiers modifiers, quint64 timestamp, bool autoRepeat)
+{
+    const char ascii = QTest::keyToAscii(key);
+    QKeyEvent event(type, key, modifiers, ascii ? QString(QLatin1Char(ascii)) : QString(),
+                    autoRepeat);
+    event.setTimestamp(timestamp);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    lastKeyTime = qMax(lastKeyTime, timestamp);
+    QCoreApplication::sendEvent(window, &event);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+quint64 KeyTime()
+{
+    // A key stroke takes tens of milliseconds.
+    return lastKeyTime + 50;
+}
+
+void SendKey(QEvent::Type type, Qt::Key key, quint64 timestamp, bool autoRepeat)
+{
+    QWindow *focus = QGuiApplication::focusWindow();
+    if (!focus) {
+        QTest::qFail("no window has the keyboard focus", __FILE__, __LINE__);
+        return;
+    }
+    DeliverKey(focus, type, key, Qt::NoModifier, timestamp, autoRepeat);
+}
+
 void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(window->windowHandle(), key, modifiers);
+    struct Modifier
+    {
+        Qt::KeyboardModifier flag;
+        Qt::Key key;
+    };
+    static constexpr Modifier kModifiers[] = {{Qt::ShiftModifier, Qt::Key_Shift},
+                                              {Qt::ControlModifier, Qt::Key_Control},
+                                              {Qt::AltModifier, Qt::Key_Alt},
+                                              {Qt::MetaModifier, Qt::Key_Meta}};
+    // As a keyboard does, the release goes where the press went, however the press ended.
+    QPointer<QWindow> handle = window->windowHandle();
+    Qt::KeyboardModifiers held;
+    for (const Modifier &modifier : kModifiers) {
+        if (modifiers & modifier.flag) {
+            DeliverKey(handle, QEvent::KeyPress, modifier.key, held, KeyTime(), false);
+            held |= modifier.flag;
+        }
+    }
+    DeliverKey(handle, QEvent::KeyPress, key, modifiers, KeyTime(), false);
+    if (!handle)
+        return;
+    DeliverKey(handle, QEvent::KeyRelease, key, modifiers, KeyTime(), false);
+    for (auto modifier = std::rbegin(kModifiers); modifier != std::rend(kModifiers); ++modifier) {
+        if (handle && (modifiers & modifier->flag))
+            DeliverKey(handle, QEvent::KeyRelease, modifier->key, held, KeyTime(), false);
+        held &= ~modifier->flag;
+    }
+}
+
+int MouseTime()
+{
+    return QTest::lastMouseTimestamp + 1;
+}
+
+void MouseAt(QEvent::Type type, QPoint global, int timestamp)
+{
+    // As the window system finds it; a scaled offscreen screen is smaller than the windows,
+    // so QGuiApplication::topLevelAt() would find none there.
+    QWindow *window = nullptr;
+    for (QWindow *candidate : QGuiApplication::topLevelWindows()) {
+        if (candidate->isVisible() && candidate->type() != Qt::ToolTip
+            && candidate->geometry().contains(global))
+            window = candidate;
+    }
+    if (!window) {
+        QTest::qFail("no window lies under the mouse", __FILE__, __LINE__);
+        return;
+    }
+    const Qt::MouseButtons buttons
+        = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window, window->mapFromGlobal(QPointF(global)), QPointF(global), buttons,
+                        Qt::LeftButton, type, Qt::NoModifier, timestamp);
+    QCoreApplication::processEvents();
+    QTest::lastMouseTimestamp
+        = qMax(QTest::lastMouseTimestamp, timestamp + QTest::mouseDoubleClickInterval);
 }
 
 void ClickOn(QWidget *control, QPoint at)

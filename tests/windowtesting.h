@@ -7,6 +7,7 @@
 // through the window system's queue to whatever has the focus or lies under the pointer.
 
 #include <QApplication>
+#include <QEvent>
 #include <QPoint>
 #include <QStringList>
 #include <QTest>
@@ -51,6 +52,20 @@ template<typename Control> Control *Find(QWidget *window, const char *name)
 
 // A key press and release, delivered to the active window's focus as a keyboard would.
 void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Every key event of a test carries a time stamp (in milliseconds) that the test chooses, as
+// the X server stamps its events: a held key repeats as a release and a press with one stamp.
+// KeyTime() is a stamp later than that of every key event so far.
+quint64 KeyTime();
+// A key event at the given time, delivered to the window that has the keyboard focus.
+void SendKey(QEvent::Type type, Qt::Key key, quint64 timestamp, bool autoRepeat = false);
+
+// A press or release of the left mouse button at a point of the screen, in logical pixels,
+// at a time stamp the test chooses, delivered to the window that lies there as the window
+// system does. Later clicks of QTest come more than a double-click interval after it.
+void MouseAt(QEvent::Type type, QPoint global, int timestamp);
+// A time stamp for MouseAt later than every mouse event so far.
+int MouseTime();
 
 // A left click at a point of a control (its centre by default), through its window.
 void ClickOn(QWidget *control, QPoint at = QPoint(-1, -1));

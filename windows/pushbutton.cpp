@@ -8,9 +8,7 @@
 void PushButton::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // A held key must not click the button of the window that this click opens.
-        if (!event->isAutoRepeat())
-            click();
+        click();
         event->accept();
         return;
     }

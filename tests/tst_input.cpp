@@ -1,0 +1,423 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
+// Input acts on the window it was aimed at: the second press of a double-click and the
+// repeats of a held key do nothing in the window that a click or key has just opened, while
+// every other click and key works there at once. Run at scale factors 1, 1.5 and 2
+// (QT_SCALE_FACTOR).
+
+#include "windowtesting.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTest>
+
+namespace {
+
+// What reached the program while it is watched: the windows that showed, in order, and the
+// mouse and key events that reached a control (or a window's own background), as
+// "Form2/Cmd1 press".
+class InputSpy : public QObject
+{
+public:
+    InputSpy() { qApp->installEventFilter(this); }
+    ~InputSpy() override { qApp->removeEventFilter(this); }
+
+    QStringList shown;
+    QStringList mouse;
+    QStringList keys;
+
+    QStringList keysIn(const QString &window) const
+    {
+        return keys.filter(QRegularExpression(QLatin1Char('^') + window + QLatin1Char('/')));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        const QString window = widget->window()->objectName();
+        switch (event->type()) {
+        case QEvent::Show:
+            if (widget->isWindow() && window.startsWith(QLatin1String("Form")))
+                shown << window;
+            break;
+        case QEvent::MouseButtonPress:
+            mouse << window + QLatin1Char('/') + widget->objectName() + QLatin1String(" press");
+            break;
+        case QEvent::MouseButtonDblClick:
+            mouse << window + QLatin1Char('/') + widget->objectName()
+                    + QLatin1String(" double-click");
+            break;
+        case QEvent::MouseButtonRelease:
+            mouse << window + QLatin1Char('/') + widget->objectName()
+                    + QLatin1String(" release");
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            keys << window + QLatin1Char('/') + widget->objectName()
+                    + (event->type() == QEvent::KeyPress ? QLatin1String(" key press")
+                                                         : QLatin1String(" key release"));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+QPoint CentreOnScreen(const QWidget *control)
+{
+    return control->mapToGlobal(control->rect().center());
+}
+
+// The names of the ticked boxes of a window.
+QStringList Ticked(const QWidget *window)
+{
+    QStringList ticked;
+    for (const QCheckBox *box : window->findChildren<QCheckBox *>()) {
+        if (box->isChecked())
+            ticked << box->objectName();
+    }
+    return ticked;
+}
+
+// The button that moves on from a window, focused by the keyboard as a user reaches it.
+QPushButton *FocusButton(QWidget *window, int form)
+{
+    const char *name = form == 0 ? "Command1" : form == 8 ? "Cmd2" : "Cmd1";
+    for (int step = 0; step < 20 && FocusName() != QLatin1String(name); ++step)
+        PressKey(window, Qt::Key_Tab);
+    auto *button = Find<QPushButton>(window, name);
+    if (FocusName() != QLatin1String(name))
+        return nullptr;
+    return button;
+}
+
+// Where a button leads: every box of pages 1 to 6 ticked leads on to the next page.
+QString NextWindow(int form, bool allTicked)
+{
+    if (form == 0 || form == 8)
+        return QStringLiteral("Form1");
+    if (form < 7 && allTicked)
+        return QStringLiteral("Form%1").arg(form + 1);
+    return QStringLiteral("Form8");
+}
+
+QString FirstFocus(const QString &window)
+{
+    if (window == QLatin1String("Form0"))
+        return QStringLiteral("Command1");
+    if (window == QLatin1String("Form8"))
+        return QStringLiteral("Cmd2");
+    return QStringLiteral("Check1");
+}
+
+// How a second press follows the first one of a double-click.
+enum class Second { AtOnce, WithinInterval, AfterInterval, AtDistance, BeyondDistanceAcross,
+                    BeyondDistanceDown };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Second)
+
+class InputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void secondPressOfADoubleClick_data();
+    void secondPressOfADoubleClick();
+    void clickRightAfterAWindowOpens_data();
+    void clickRightAfterAWindowOpens();
+    void doubleClickOnATickBox();
+
+    void heldKey_data();
+    void heldKey();
+};
+
+void InputTest::cleanup()
+{
+    VerifyNoWindowLeftOpen();
+}
+
+void InputTest::secondPressOfADoubleClick_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<Second>("second");
+    QTest::addColumn<bool>("ignored");
+
+    const struct
+    {
+        Second second;
+        const char *name;
+        bool ignored;
+    } kinds[] = {
+        {Second::AtOnce, "at the same moment", true},
+        {Second::WithinInterval, "just within the double-click interval", true},
+        {Second::AfterInterval, "once the double-click interval is over", false},
+        {Second::AtDistance, "at the double-click distance", true},
+        {Second::BeyondDistanceAcross, "a pixel beyond the distance across", false},
+        {Second::BeyondDistanceDown, "a pixel beyond the distance down", false},
+    };
+    for (int form : {0, 1, 2, 3, 4, 5, 6, 8}) {
+        const char *button = form == 0 ? "Get started" : form == 8 ? "Again" : "Next";
+        for (const auto &kind : kinds) {
+            QTest::addRow("%s of Form%d, second press %s", button, form, kind.name)
+                << form << kind.second << kind.ignored;
+        }
+    }
+}
+
+void InputTest::secondPressOfADoubleClick()
+{
+    QFETCH(int, form);
+    QFETCH(Second, second);
+    QFETCH(bool, ignored);
+
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    QVERIFY(interval > 2);
+    int gap = qMin(100, interval - 1);
+    QPoint offset;
+    switch (second) {
+    case Second::AtOnce:
+        gap = 0;
+        break;
+    case Second::WithinInterval:
+        gap = interval - 1;
+        break;
+    case Second::AfterInterval:
+        gap = interval;
+        break;
+    case Second::AtDistance:
+        offset = QPoint(distance, distance);
+        break;
+    case Second::BeyondDistanceAcross:
+        offset = QPoint(distance + 1, 0);
+        break;
+    case Second::BeyondDistanceDown:
+        offset = QPoint(0, distance + 1);
+        break;
+    }
+
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    if (form >= 1 && form <= 7)
+        TickBoxes(window, StatementCount(form));
+    const char *name = form == 0 ? "Command1" : form == 8 ? "Cmd2" : "Cmd1";
+    auto *button = Find<QPushButton>(window, name);
+    QVERIFY(button);
+    const QPoint first = CentreOnScreen(button);
+
+    const int start = MouseTime();
+    MouseAt(QEvent::MouseButtonPress, first, start);
+    MouseAt(QEvent::MouseButtonRelease, first, start + gap / 2);
+    const QString next = NextWindow(form, true);
+    QCOMPARE(OpenWindowNames(), QStringList {next});
+    QWidget *opened = OpenWindow();
+    QVERIFY(opened);
+    const QString focus = FocusName();
+
+    InputSpy spy;
+    MouseAt(QEvent::MouseButtonPress, first + offset, start + gap);
+    MouseAt(QEvent::MouseButtonRelease, first + offset, start + gap + gap / 2);
+
+    if (ignored) {
+        // Nothing reached the new window: no click, no tick, no focus change.
+        QCOMPARE(spy.mouse, QStringList());
+        QCOMPARE(spy.shown, QStringList());
+        QCOMPARE(OpenWindowNames(), QStringList {next});
+        QCOMPARE(Ticked(opened), QStringList());
+        QCOMPARE(FocusName(), focus);
+    } else {
+        // An ordinary click on whatever lies there in the new window.
+        QVERIFY2(!spy.mouse.isEmpty() && spy.mouse.first().startsWith(next + QLatin1Char('/')),
+                 qPrintable(spy.mouse.join(QLatin1String(", "))));
+        QVERIFY(spy.mouse.last().endsWith(QLatin1String(" release")));
+    }
+    DiscardWindows();
+}
+
+void InputTest::clickRightAfterAWindowOpens_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("ticked");
+
+    // A few milliseconds after the first click, on another control of the new window.
+    QTest::newRow("tick box of page 1 after Get started")
+        << 0 << "Check1" << "Form1" << QStringList {"Check1"};
+    QTest::newRow("tick box of page 2 after Next of page 1")
+        << 1 << "Check3" << "Form2" << QStringList {"Check3"};
+    QTest::newRow("tick box of page 6 after Next of page 5")
+        << 5 << "Check2" << "Form6" << QStringList {"Check2"};
+    QTest::newRow("tick box of page 1 after Again")
+        << 8 << "Check1" << "Form1" << QStringList {"Check1"};
+    // Page 2's Next lies 14 pixels right of page 1's, farther than the double-click distance.
+    QTest::newRow("Next of page 2 after Next of page 1")
+        << 1 << "Cmd1" << "Form8" << QStringList();
+}
+
+void InputTest::clickRightAfterAWindowOpens()
+{
+    QFETCH(int, form);
+    QFETCH(QString, control);
+    QFETCH(QString, after);
+    QFETCH(QStringList, ticked);
+
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    if (form >= 1 && form <= 7)
+        TickBoxes(window, StatementCount(form));
+    const char *name = form == 0 ? "Command1" : form == 8 ? "Cmd2" : "Cmd1";
+    const QPoint first = CentreOnScreen(Find<QPushButton>(window, name));
+    const int start = MouseTime();
+    MouseAt(QEvent::MouseButtonPress, first, start);
+    MouseAt(QEvent::MouseButtonRelease, first, start + 2);
+
+    QWidget *opened = OpenWindow();
+    QVERIFY(opened);
+    auto *target = Find<QWidget>(opened, qPrintable(control));
+    QVERIFY(target);
+    const QPoint there = CentreOnScreen(target);
+    QVERIFY(qAbs(there.x() - first.x()) > QGuiApplication::styleHints()->mouseDoubleClickDistance()
+            || qAbs(there.y() - first.y())
+                > QGuiApplication::styleHints()->mouseDoubleClickDistance());
+    MouseAt(QEvent::MouseButtonPress, there, start + 5);
+    MouseAt(QEvent::MouseButtonRelease, there, start + 7);
+
+    QWidget *now = OpenWindow();
+    QVERIFY(now);
+    QCOMPARE(now->objectName(), after);
+    QCOMPARE(Ticked(now), ticked);
+    if (!ticked.isEmpty())
+        QCOMPARE(FocusName(), control);
+    DiscardWindows();
+}
+
+void InputTest::doubleClickOnATickBox()
+{
+    // Both presses reach the window that took the first: the box is ticked and cleared again.
+    QWidget *page = OpenPage(2);
+    QVERIFY(page);
+    auto *box = Find<QCheckBox>(page, "Check4");
+    QVERIFY(box);
+    QSignalSpy toggled(box, &QCheckBox::toggled);
+    const QPoint at = CentreOnScreen(box);
+    const int start = MouseTime();
+    MouseAt(QEvent::MouseButtonPress, at, start);
+    MouseAt(QEvent::MouseButtonRelease, at, start + 60);
+    MouseAt(QEvent::MouseButtonPress, at, start + 120);
+    MouseAt(QEvent::MouseButtonRelease, at, start + 180);
+    QCOMPARE(toggled.count(), 2);
+    QVERIFY(!box->isChecked());
+    QCOMPARE(FocusName(), QStringLiteral("Check4"));
+    CloseFromTitleBar(page);
+}
+
+void InputTest::heldKey_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("allTicked");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("markedAsRepeats");
+
+    struct Situation
+    {
+        int form;
+        bool allTicked;
+    };
+    QList<Situation> situations = {{0, false}};
+    for (int page = 1; page <= 7; ++page) {
+        if (page < 7)
+            situations.append({page, true});
+        situations.append({page, false});
+    }
+    situations.append({8, false});
+
+    const struct
+    {
+        Qt::Key key;
+        const char *name;
+    } keys[] = {{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Space, "Space"}};
+    for (const Situation &situation : situations) {
+        const char *button = situation.form == 0 ? "Get started"
+            : situation.form == 8                ? "Again"
+                                                 : "Next";
+        const QString to = NextWindow(situation.form, situation.allTicked);
+        for (const auto &key : keys) {
+            for (bool marked : {true, false}) {
+                QTest::addRow("%s held on %s of Form%d, into %s, repeats %s", key.name, button,
+                              situation.form, qPrintable(to),
+                              marked ? "marked as such" : "unmarked")
+                    << situation.form << situation.allTicked << key.key << marked;
+            }
+        }
+    }
+}
+
+void InputTest::heldKey()
+{
+    QFETCH(int, form);
+    QFETCH(bool, allTicked);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, markedAsRepeats);
+
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    if (allTicked)
+        TickBoxes(window, StatementCount(form));
+    QVERIFY(FocusButton(window, form));
+    const QString next = NextWindow(form, allTicked);
+
+    // As the X server sends a held key: the press, after a while a release and a press with
+    // one time stamp for every repeat, and at last the real release. Qt marks such a pair as a
+    // repeat only when the press is already queued behind the release, and under load it is
+    // not; either way, the key does nothing in the window it opened.
+    InputSpy spy;
+    const quint64 pressed = KeyTime();
+    SendKey(QEvent::KeyPress, key, pressed);
+    quint64 at = pressed + 500;
+    for (int repeat = 0; repeat < 6; ++repeat, at += 33) {
+        SendKey(QEvent::KeyRelease, key, at, markedAsRepeats);
+        SendKey(QEvent::KeyPress, key, at, markedAsRepeats);
+    }
+    SendKey(QEvent::KeyRelease, key, at);
+
+    QCOMPARE(spy.shown, QStringList {next});
+    QCOMPARE(spy.keysIn(next), QStringList());
+    QWidget *opened = OpenWindow();
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), next);
+    QCOMPARE(Ticked(opened), QStringList());
+    QCOMPARE(FocusName(), FirstFocus(next));
+    if (next == QLatin1String("Form8"))
+        QVERIFY(!Find<QLineEdit>(opened, "Text1")->text().isEmpty());
+
+    // Once really released, the same key works there at once.
+    SendKey(QEvent::KeyPress, key, at + 120);
+    SendKey(QEvent::KeyRelease, key, at + 200);
+    if (next == QLatin1String("Form8")) {
+        QCOMPARE(spy.shown, (QStringList {next, QStringLiteral("Form1")}));
+    } else {
+        QCOMPARE(spy.shown, QStringList {next});
+        QCOMPARE(Ticked(opened),
+                 key == Qt::Key_Space ? QStringList {"Check1"} : QStringList());
+    }
+    DiscardWindows();
+}
+
+WINDOW_TEST_MAIN(InputTest)
+#include "tst_input.moc"

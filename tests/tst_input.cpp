@@ -3,8 +3,8 @@
 
 // Input acts on the window it was aimed at: the second press of a double-click and the
 // repeats of a held key do nothing in the window that a click or key has just opened, while
-// every other click and key works there at once. Run at scale factors 1, 1.5 and 2
-// (QT_SCALE_FACTOR).
+// every other click and key works there at once. A tick box reacts anywhere on its square. Run
+// at scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR).
 
 #include "windowtesting.h"
 
@@ -144,6 +144,9 @@ private slots:
 
     void heldKey_data();
     void heldKey();
+
+    void tickBoxSquare_data();
+    void tickBoxSquare();
 };
 
 void InputTest::cleanup()
@@ -417,6 +420,50 @@ void InputTest::heldKey()
                  key == Qt::Key_Space ? QStringList {"Check1"} : QStringList());
     }
     DiscardWindows();
+}
+
+void InputTest::tickBoxSquare_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("toggles");
+
+    // The square is 17 by 17 pixels; the style draws a smaller indicator inside it.
+    QTest::newRow("square, top left corner") << "Check4" << QPoint(0, 0) << true;
+    QTest::newRow("square, top right corner") << "Check4" << QPoint(16, 0) << true;
+    QTest::newRow("square, bottom left corner") << "Check4" << QPoint(0, 16) << true;
+    QTest::newRow("square, bottom right corner") << "Check4" << QPoint(16, 16) << true;
+    QTest::newRow("square, middle of the right edge") << "Check4" << QPoint(16, 8) << true;
+    QTest::newRow("square, centre") << "Check4" << QPoint(8, 8) << true;
+    QTest::newRow("just right of the square") << "Check4" << QPoint(17, 8) << false;
+    QTest::newRow("just below the square") << "Check4" << QPoint(8, 17) << false;
+    QTest::newRow("statement, first letter") << "Label5" << QPoint(1, 6) << false;
+    QTest::newRow("statement, centre") << "Label5" << QPoint(-1, -1) << false;
+}
+
+void InputTest::tickBoxSquare()
+{
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    QFETCH(bool, toggles);
+
+    QWidget *page = OpenPage(2);
+    QVERIFY(page);
+    auto *box = Find<QCheckBox>(page, "Check4");
+    auto *target = Find<QWidget>(page, qPrintable(control));
+    QVERIFY(box && target);
+    QCOMPARE(box->size(), QSize(17, 17));
+    if (at == QPoint(-1, -1))
+        at = target->rect().center();
+    // A point outside the control itself is reached through the window.
+    ClickOn(page, target->mapTo(page, at));
+    QCOMPARE(box->isChecked(), toggles);
+    if (toggles) {
+        ClickOn(page, target->mapTo(page, at));
+        QVERIFY(!box->isChecked());
+    }
+    QCOMPARE(Ticked(page), QStringList());
+    CloseFromTitleBar(page);
 }
 
 WINDOW_TEST_MAIN(InputTest)

@@ -8,9 +8,9 @@
 #include "windows/fonts.h"
 #include "windows/pictures.h"
 #include "windows/pushbutton.h"
+#include "windows/tickbox.h"
 #include "windows/twips.h"
 
-#include <QCheckBox>
 #include <QLabel>
 
 #include <span>
@@ -108,13 +108,13 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
              Qt::AlignHCenter);
 
     QWidget *previous = nullptr;
-    QCheckBox *first = nullptr;
+    TickBox *first = nullptr;
     for (std::size_t index = 0; index < page.rows.size(); ++index) {
         const RowDesign &row = page.rows[index];
         const int number = static_cast<int>(index) + 1;
         const QString statement = tr(statements[index]);
 
-        auto *tickBox = new QCheckBox(this);
+        auto *tickBox = new TickBox(this);
         tickBox->setObjectName(QLatin1String(TickBoxName(number)));
         tickBox->setGeometry(Pixels(QRect(kTickBoxLeft, row.top, kTickBoxSize, kTickBoxSize)));
         tickBox->setAccessibleName(statement);

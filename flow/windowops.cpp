@@ -93,6 +93,9 @@ void OpenWindow(Window window)
         slot = widget;
     }
     slot->show();
+    // The style draws the focus frame only once the keyboard has moved the focus; a keyboard
+    // user must see from the start which control Enter and Space will press.
+    slot->setAttribute(Qt::WA_KeyboardFocusChange);
     slot->activateWindow();
 }
 

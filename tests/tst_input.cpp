@@ -3,8 +3,9 @@
 
 // Input acts on the window it was aimed at: the second press of a double-click and the
 // repeats of a held key do nothing in the window that a click or key has just opened, while
-// every other click and key works there at once. A tick box reacts anywhere on its square. Run
-// at scale factors 1, 1.5 and 2 (QT_SCALE_FACTOR).
+// every other click and key works there at once. A tick box reacts anywhere on its square, and
+// the focused control shows its focus frame from the moment its window opens. Run at scale
+// factors 1, 1.5 and 2 (QT_SCALE_FACTOR).
 
 #include "windowtesting.h"
 
@@ -147,6 +148,9 @@ private slots:
 
     void tickBoxSquare_data();
     void tickBoxSquare();
+
+    void focusFrameOnOpening_data();
+    void focusFrameOnOpening();
 };
 
 void InputTest::cleanup()
@@ -464,6 +468,45 @@ void InputTest::tickBoxSquare()
     }
     QCOMPARE(Ticked(page), QStringList());
     CloseFromTitleBar(page);
+}
+
+void InputTest::focusFrameOnOpening_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("nextInOrder");
+
+    QTest::newRow("Form0") << 0 << "Command1" << "Picture1";
+    QTest::newRow("Form1") << 1 << "Check1" << "Cmd1";
+    for (int page = 2; page <= 7; ++page)
+        QTest::addRow("Form%d", page) << page << "Check1" << "Check2";
+    QTest::newRow("Form8") << 8 << "Cmd2" << "Cmd1";
+}
+
+void InputTest::focusFrameOnOpening()
+{
+    QFETCH(int, form);
+    QFETCH(QString, focused);
+    QFETCH(QString, nextInOrder);
+
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    QCOMPARE(FocusName(), focused);
+    auto *control = Find<QWidget>(window, qPrintable(focused));
+    QVERIFY(control);
+
+    // Before any key: the control looks as it does once Tab has brought the focus back to it,
+    // and not as it does without the focus.
+    const QImage onOpening = control->grab().toImage();
+    PressKey(window, Qt::Key_Tab);
+    QCOMPARE(FocusName(), nextInOrder);
+    const QImage withoutFocus = control->grab().toImage();
+    PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(FocusName(), focused);
+    const QImage afterTab = control->grab().toImage();
+    QVERIFY2(onOpening != withoutFocus, "no focus frame when the window opens");
+    QCOMPARE(onOpening, afterTab);
+    CloseFromTitleBar(window);
 }
 
 WINDOW_TEST_MAIN(InputTest)

@@ -80,15 +80,20 @@ void RatingTest::rateStage()
     QFETCH(QString, outcome);
 
     ResultShown flag = flagBefore;
+    TakeShowings();
     RateStage(stage, total, flag);
+    const QList<Showing> shown = TakeShowings();
 
     if (outcome == kNext) {
         QCOMPARE(flag, ResultShown(0));
+        QCOMPARE(shown.size(), 0);
         QVERIFY(ExistingWindowNames().isEmpty());
         return;
     }
     QCOMPARE(flag, ResultShown(1));
-    // One result window, built once, showing the level.
+    // One result window, built and shown once, showing the level.
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].window, QStringLiteral("Form8"));
     QCOMPARE(ExistingWindowNames(), QStringList {"Form8"});
     QWidget *result = OpenWindow();
     QVERIFY(result);

@@ -77,8 +77,15 @@ void SequenceTest::answerPages(const QList<int> &ticks)
         for (QCheckBox *box : boxes)
             QVERIFY2(!box->isChecked(), qPrintable(box->objectName() + " starts ticked"));
         TickBoxes(page, ticks[index]);
+        TakeShowings();
         ClickOn(Find<QPushButton>(page, "Cmd1"));
-        QCOMPARE(OpenWindowNames().size(), 1);
+        // The next window, alone on screen from the moment it shows.
+        const QList<Showing> shown = TakeShowings();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(
+            shown[0].othersOnScreen.isEmpty(),
+            qPrintable(shown[0].window + " showed beside " + shown[0].othersOnScreen.join(' ')));
+        QCOMPARE(OpenWindowNames(), QStringList {shown[0].window});
     }
 }
 

@@ -209,6 +209,13 @@ private:
     // Holds the program against the model.
     void check()
     {
+        for (const Showing &showing : TakeShowings()) {
+            if (!showing.othersOnScreen.isEmpty()) {
+                fail(showing.window + " showed while " + showing.othersOnScreen.join(' ')
+                     + " was on screen");
+                return;
+            }
+        }
         const QStringList open = OpenWindowNames();
         const QString expected = QStringLiteral("Form%1").arg(m_model.window);
         if (open != QStringList {expected}) {

@@ -209,16 +209,29 @@ void StartWindowTest::picturesAreUnscaledFromTheCorner()
         }
     }
 
-    // The banner, two pixels wider than its area, is cut at the area's right edge.
+    // The banner, two pixels wider than its area, shows up to the area's right edge and is cut
+    // there: beyond the edge, where the banner's last columns would fall, lies the background.
     auto *bannerArea = Find<QLabel>(window, "Picture1");
     const QImage banner = QImage(QStringLiteral(":/content/images/banner.gif"))
                               .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(banner.width(), bannerArea->width() + 2);
     const QPoint corner = bannerArea->geometry().topLeft();
-    const int y = banner.height() / 2;
-    for (int x = 0; x < bannerArea->width(); ++x) {
-        if (qAlpha(banner.pixel(x, y)) == 255)
-            QCOMPARE(shot.pixelColor(corner + QPoint(x, y)).rgb(), banner.pixel(x, y));
+    int cut = 0;
+    for (int y = 0; y < qMin(banner.height(), bannerArea->height()); ++y) {
+        for (int x = 0; x < banner.width(); ++x) {
+            if (qAlpha(banner.pixel(x, y)) != 255)
+                continue;
+            const QColor seen = shot.pixelColor(corner + QPoint(x, y));
+            if (x < bannerArea->width()) {
+                QCOMPARE(seen.rgb(), banner.pixel(x, y));
+            } else {
+                QVERIFY(!window->childAt(corner + QPoint(x, y)));
+                QCOMPARE(seen, background);
+                ++cut;
+            }
+        }
     }
+    QVERIFY2(cut > 0, "the banner's last columns are clear, so no cut could show");
     CloseFromTitleBar(window);
 }
 

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 // The checklist pages as they were designed, written down apart from the program's own tables.
@@ -73,6 +75,44 @@ void SetUpAsTheProgramDoes()
     InstallAccessibleWindows();
     WireButtons(ButtonWirings());
     InstallInputGuard();
+}
+
+namespace {
+
+QList<Showing> showings;
+
+class ShowWatch : public QObject
+{
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            auto *shown = static_cast<QWidget *>(object);
+            if (IsProgramWindow(shown)) {
+                Showing showing {shown->objectName(), {}};
+                for (QWidget *widget : QApplication::topLevelWidgets()) {
+                    if (widget != shown && IsProgramWindow(widget) && widget->isVisible())
+                        showing.othersOnScreen << widget->objectName();
+                }
+                showings << showing;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void WatchWindowsShowing()
+{
+    auto *watch = new ShowWatch;
+    watch->setParent(qApp);
+    qApp->installEventFilter(watch);
+}
+
+QList<Showing> TakeShowings()
+{
+    return std::exchange(showings, {});
 }
 
 QStringList OpenWindowNames()
@@ -349,6 +389,13 @@ void AddButtonKeyRows()
 void VerifyNoWindowLeftOpen()
 {
     const QStringList leftOpen = DiscardWindows();
+    QStringList together;
+    for (const Showing &showing : TakeShowings()) {
+        if (!showing.othersOnScreen.isEmpty())
+            together << showing.window + " showed while " + showing.othersOnScreen.join(", ")
+                    + " was on screen";
+    }
+    QVERIFY2(together.isEmpty(), qPrintable(together.join("; ")));
     QVERIFY2(leftOpen.isEmpty(), qPrintable("left open: " + leftOpen.join(QLatin1Char(' '))));
 }
 

@@ -30,10 +30,27 @@ void SetUpAsTheProgramDoes();
         QApplication application(argc, argv);                                                      \
         application.setAttribute(Qt::AA_Use96Dpi, true);                                           \
         SetUpAsTheProgramDoes();                                                                   \
+        WatchWindowsShowing();                                                                     \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// A window of the program at the moment it showed: its name, and the names of the program's
+// other windows on screen at that moment.
+struct Showing
+{
+    QString window;
+    QStringList othersOnScreen;
+};
+
+// Starts noting each window of the program as it shows (WINDOW_TEST_MAIN does this): a handler
+// that opens the next window before it closes its own leaves one window open when it returns,
+// so one window at a time is checked at the moment each one shows.
+void WatchWindowsShowing();
+
+// The windows that showed since the last call, in order.
+QList<Showing> TakeShowings();
 
 // The names of the program's windows that are on screen, in no particular order.
 QStringList OpenWindowNames();
@@ -124,7 +141,8 @@ QString TextThatDoesNotFit(const QLabel *label);
 // The keys that press a focused push button, as rows of a data-driven test ("key").
 void AddButtonKeyRows();
 
-// For cleanup(): fails the test that left a window of the program open, and destroys them all.
+// For cleanup(): fails the test that left a window of the program open, or during which a window
+// showed while another was on screen, and destroys them all.
 void VerifyNoWindowLeftOpen();
 
 // Destroys every window of the program; returns the names of those that were still open.

@@ -20,13 +20,18 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 umask 022 # as tools/package runs it
 
-# The working tree as it stands (committed or not), with its Git folder for the build time.
+# The working tree as it stands (committed or not), with its Git folder for the build time;
+# outside a Git clone, everything but the build folder.
 copy() {
     mkdir -p "$1"
-    (cd "$source" && git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
-        tar --null -T - -cf -) | tar -C "$1" -xf -
-    cp -a "$source/.git" "$1/"
+    if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        (cd "$source" && git ls-files -z --cached --others --exclude-standard |
+            while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
+            tar --null -T - -cf -) | tar -C "$1" -xf -
+        cp -a "$source/.git" "$1/"
+    else
+        tar -C "$source" --exclude=./build -cf - . | tar -C "$1" -xf -
+    fi
 }
 build() {
     (cd "$1" && env -u SOURCE_DATE_EPOCH cmake --workflow --preset package >build.log 2>&1) ||

@@ -40,6 +40,9 @@ private slots:
     void design();
     void statementsFit_data() { AddPageRows(); }
     void statementsFit();
+    void statementsInTheirRows_data();
+    void statementsInTheirRows();
+    void tabCycle_data() { AddPageRows(); }
     void tabCycle();
     void keysOnTickBoxes();
     void keysOnNext_data() { AddButtonKeyRows(); }
@@ -132,15 +135,96 @@ void PagesTest::statementsFit()
     CloseFromTitleBar(window);
 }
 
+// Which statement stands in which row: for each of the 49, a few words that stand in that
+// statement alone. Kept here apart from the statements themselves, so that a statement in the
+// wrong row, or on the wrong page, shows.
+void PagesTest::statementsInTheirRows_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("page 1, row 1") << 1 << 1 << "fifty";
+    QTest::newRow("page 2, row 1") << 2 << 1 << "start a conversation";
+    QTest::newRow("page 2, row 2") << 2 << 2 << "menu";
+    QTest::newRow("page 2, row 3") << 2 << 3 << "week";
+    QTest::newRow("page 2, row 4") << 2 << 4 << "market";
+    QTest::newRow("page 2, row 5") << 2 << 5 << "station";
+    QTest::newRow("page 2, row 6") << 2 << 6 << "taxi";
+    QTest::newRow("page 2, row 7") << 2 << 7 << "introduce";
+    QTest::newRow("page 2, row 8") << 2 << 8 << "personal";
+    QTest::newRow("page 2, row 9") << 2 << 9 << "bus";
+    QTest::newRow("page 2, row 10") << 2 << 10 << "through every";
+    QTest::newRow("page 3, row 1") << 3 << 1 << "weather";
+    QTest::newRow("page 3, row 2") << 3 << 2 << "messages";
+    QTest::newRow("page 3, row 3") << 3 << 3 << "life";
+    QTest::newRow("page 3, row 4") << 3 << 4 << "learner";
+    QTest::newRow("page 3, row 5") << 3 << 5 << "government";
+    QTest::newRow("page 3, row 6") << 3 << 6 << "geography";
+    QTest::newRow("page 3, row 7") << 3 << 7 << "company";
+    QTest::newRow("page 3, row 8") << 3 << 8 << "hire";
+    QTest::newRow("page 3, row 9") << 3 << 9 << "pronunciation";
+    QTest::newRow("page 3, row 10") << 3 << 10 << "topics";
+    QTest::newRow("page 3, row 11") << 3 << 11 << "help a newcomer in";
+    QTest::newRow("page 4, row 1") << 4 << 1 << "grammar and avoid";
+    QTest::newRow("page 4, row 2") << 4 << 2 << "finish";
+    QTest::newRow("page 4, row 3") << 4 << 3 << "hesitate";
+    QTest::newRow("page 4, row 4") << 4 << 4 << "draw me";
+    QTest::newRow("page 4, row 5") << 4 << 5 << "over the telephone";
+    QTest::newRow("page 4, row 6") << 4 << 6 << "notes";
+    QTest::newRow("page 4, row 7") << 4 << 7 << "confidence";
+    QTest::newRow("page 4, row 8") << 4 << 8 << "defend";
+    QTest::newRow("page 4, row 9") << 4 << 9 << "mishaps";
+    QTest::newRow("page 4, row 10") << 4 << 10 << "current affairs";
+    QTest::newRow("page 4, row 11") << 4 << 11 << "interpret for a newcomer";
+    QTest::newRow("page 4, row 12") << 4 << 12 << "professional work";
+    QTest::newRow("page 5, row 1") << 5 << 1 << "mistake";
+    QTest::newRow("page 5, row 2") << 5 << 2 << "among themselves";
+    QTest::newRow("page 5, row 3") << 5 << 3 << "jokes";
+    QTest::newRow("page 5, row 4") << 5 << 4 << "professional field";
+    QTest::newRow("page 5, row 5") << 5 << 5 << "cultural background";
+    QTest::newRow("page 5, row 6") << 5 << 6 << "occasion";
+    QTest::newRow("page 5, row 7") << 5 << 7 << "dignitary";
+    QTest::newRow("page 5, row 8") << 5 << 8 << "as well in";
+    QTest::newRow("page 6, row 1") << 6 << 1 << "meaning";
+    QTest::newRow("page 6, row 2") << 6 << 2 << "values";
+    QTest::newRow("page 7, row 1") << 7 << 1 << "one of themselves";
+    QTest::newRow("page 7, row 2") << 7 << 2 << "at ease";
+    QTest::newRow("page 7, row 3") << 7 << 3 << "arithmetic";
+    QTest::newRow("page 7, row 4") << 7 << 4 << "bilingual";
+    QTest::newRow("page 7, row 5") << 7 << 5 << "think of myself";
+}
+
+void PagesTest::statementsInTheirRows()
+{
+    QFETCH(int, page);
+    QFETCH(int, row);
+    QFETCH(QString, words);
+    QWidget *window = OpenPage(page);
+    QVERIFY(window);
+    for (int other = 1; other <= StatementCount(page); ++other) {
+        auto *label = Find<QLabel>(window, qPrintable(Name("Label", other + 1)));
+        QVERIFY2(label, qPrintable(Name("Label", other + 1)));
+        const bool shown = label->text().contains(words, Qt::CaseInsensitive);
+        QVERIFY2(shown == (other == row),
+                 qPrintable(QStringLiteral("\"%1\" belongs in row %2 alone; row %3 reads: %4")
+                                .arg(words)
+                                .arg(row)
+                                .arg(other)
+                                .arg(label->text())));
+    }
+    CloseFromTitleBar(window);
+}
+
 void PagesTest::tabCycle()
 {
-    QWidget *page = OpenPage(2);
-    QVERIFY(page);
+    QFETCH(int, page);
+    QWidget *window = OpenPage(page);
+    QVERIFY(window);
     QStringList order;
-    for (int row = 1; row <= 10; ++row)
+    for (int row = 1; row <= StatementCount(page); ++row)
         order << Name("Check", row);
-    CheckTabCycle(page, order << "Cmd1");
-    CloseFromTitleBar(page);
+    CheckTabCycle(window, order << "Cmd1");
+    CloseFromTitleBar(window);
 }
 
 void PagesTest::keysOnTickBoxes()

@@ -6,267 +6,267 @@
     <message>
         <source>Evaluate yourself</source>
         <extracomment>Window title of all seven pages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قيّم نفسك</translation>
     </message>
     <message>
         <source>Self-rating Checklist of Speaking Proficiency</source>
         <extracomment>The heading of every page: one line of 361 px, 16 px Liberation Sans bold (Arial 12 pt), centred.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التقييم الذاتي لمهارة التحدث</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Button that ends the page: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Click me!</source>
         <extracomment>Tool tip over the first page&apos;s Next button, a friendly nudge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انقر هنا!</translation>
     </message>
     <message>
         <source>I can use more than fifty words of the language, each one where it fits.</source>
         <extracomment>Page 1, row 1: two lines of 297 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أستعمل أكثر من خمسين كلمة من هذه اللغة، كل كلمة في مكانها المناسب.</translation>
     </message>
     <message>
         <source>I can start a conversation politely and bring it to a polite close.</source>
         <extracomment>Page 2, row 1: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أبدأ محادثة بأدب وأن أنهيها بأدب.</translation>
     </message>
     <message>
         <source>I can make a selection from a menu and order a simple meal.</source>
         <extracomment>Page 2, row 2: one line of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أختار من قائمة الطعام وأطلب وجبة بسيطة.</translation>
     </message>
     <message>
         <source>I can ask and tell the time, the day of the week and the date.</source>
         <extracomment>Page 2, row 3: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أسأل عن الساعة واليوم والتاريخ وأن أجيب عنها.</translation>
     </message>
     <message>
         <source>I can buy food at a market, and bargain over the price where people do.</source>
         <extracomment>Page 2, row 4: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أشتري الطعام من السوق، وأن أساوم على السعر حيث يساوم الناس.</translation>
     </message>
     <message>
         <source>I can tell someone the way to the station, the post office or a shop.</source>
         <extracomment>Page 2, row 5: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أدل شخصًا على الطريق إلى المحطة أو مكتب البريد أو متجر.</translation>
     </message>
     <message>
         <source>I can get a fair price for a taxi ride or a hotel room.</source>
         <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أحصل على سعر عادل لسيارة أجرة أو لغرفة في فندق.</translation>
     </message>
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
         <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أعرّف الآخرين بصديق، وأن ألقي كلمة قصيرة عن نفسي.</translation>
     </message>
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
         <extracomment>Page 2, row 8: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أجيب عن أسئلة شخصية عن عائلتي ومن أين أتيت وعن عملي وعمري.</translation>
     </message>
     <message>
         <source>I can travel by bus or by train, buying my own ticket.</source>
         <extracomment>Page 2, row 9: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أسافر بالحافلة أو بالقطار وأشتري تذكرتي بنفسي.</translation>
     </message>
     <message>
         <source>I could help a newcomer to the country through every one of these situations.</source>
         <extracomment>Page 2, row 10: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يمكنني أن أساعد شخصًا وصل حديثًا إلى البلد في كل موقف من هذه المواقف.</translation>
     </message>
     <message>
         <source>I can talk at length about the weather, my family and the place where I live.</source>
         <extracomment>Page 3, row 1: two lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أتحدث بالتفصيل عن الطقس وعن عائلتي والمكان الذي أعيش فيه.</translation>
     </message>
     <message>
         <source>I can take and pass on simple messages by telephone.</source>
         <extracomment>Page 3, row 2: one line of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أتلقى رسائل بسيطة بالهاتف وأن أنقلها.</translation>
     </message>
     <message>
         <source>I can tell the story of my life in brief, and talk about my plans.</source>
         <extracomment>Page 3, row 3: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أروي قصة حياتي باختصار، وأن أتحدث عن خططي.</translation>
     </message>
     <message>
         <source>I can describe the work I did recently and what I am doing now as a learner.</source>
         <extracomment>Page 3, row 4: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أصف العمل الذي قمت به مؤخرًا وما أفعله الآن في تعلمي.</translation>
     </message>
     <message>
         <source>I can explain how government is organised in my own country and in this one.</source>
         <extracomment>Page 3, row 5: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أشرح كيف تنظم الحكومة في بلدي وفي هذا البلد.</translation>
     </message>
     <message>
         <source>I can describe the geography of my country and of this one.</source>
         <extracomment>Page 3, row 6: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أصف جغرافية بلدي وجغرافية هذا البلد.</translation>
     </message>
     <message>
         <source>I can explain what my company or organisation does.</source>
         <extracomment>Page 3, row 7: one line of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أشرح ما تقوم به شركتي أو مؤسستي.</translation>
     </message>
     <message>
         <source>I could hire someone and agree with them on pay, working hours and duties.</source>
         <extracomment>Page 3, row 8: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يمكنني أن أوظف شخصًا وأتفق معه على الأجر وساعات العمل والمهام.</translation>
     </message>
     <message>
         <source>My pronunciation is always easy to understand.</source>
         <extracomment>Page 3, row 9: one line of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نطقي سهل الفهم دائمًا.</translation>
     </message>
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في كل هذه الموضوعات يفهمني أهل اللغة في كل مرة تقريبًا، وأفهمهم أنا أيضًا، حتى عندما لا يبطئون في كلامهم من أجلي.</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
         <extracomment>Page 3, row 11: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يمكنني أن أساعد قادمًا جديدًا في أي موقف من المواقف في هذه الصفحة.</translation>
     </message>
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
         <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستعمل كل أبواب القواعد ولا أتجنب أيًا منها.</translation>
     </message>
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>
         <extracomment>Page 4, row 2: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لدي دائمًا الكلمات والقواعد التي أحتاجها لأكمل الجملة.</translation>
     </message>
     <message>
         <source>I speak at a normal speed and seldom hesitate.</source>
         <extracomment>Page 4, row 3: one line of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أتكلم بسرعة عادية ونادرًا ما أتردد.</translation>
     </message>
     <message>
         <source>When native speakers draw me into their conversation, I keep up.</source>
         <extracomment>Page 4, row 4: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عندما يشركني أهل اللغة في حديثهم، أستطيع أن أجاريهم.</translation>
     </message>
     <message>
         <source>I understand everything that is said to me over the telephone.</source>
         <extracomment>Page 4, row 5: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أفهم كل ما يقال لي عبر الهاتف.</translation>
     </message>
     <message>
         <source>I can take accurate notes while I listen to a talk or a discussion.</source>
         <extracomment>Page 4, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أدون ملاحظات دقيقة وأنا أستمع إلى محاضرة أو نقاش.</translation>
     </message>
     <message>
         <source>I can speak with confidence to native speakers on a subject from my profession.</source>
         <extracomment>Page 4, row 7: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أتحدث بثقة مع أهل اللغة في موضوع من مجال مهنتي.</translation>
     </message>
     <message>
         <source>I can defend my organisation&apos;s position politely against people who oppose it.</source>
         <extracomment>Page 4, row 8: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أدافع بأدب عن موقف مؤسستي أمام من يعارضونه.</translation>
     </message>
     <message>
         <source>I can deal with mishaps such as a social blunder, a traffic fine or a burst pipe.</source>
         <extracomment>Page 4, row 9: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أتعامل مع المواقف الطارئة مثل زلة اجتماعية أو مخالفة مرورية أو أنبوب مكسور.</translation>
     </message>
     <message>
         <source>I can follow native speakers when they discuss current affairs with one another.</source>
         <extracomment>Page 4, row 10: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أتابع أهل اللغة عندما يناقشون الأحداث الجارية فيما بينهم.</translation>
     </message>
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
         <extracomment>Page 4, row 11: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يمكنني أن أترجم شفهيًا لقادم جديد في أي موقف من المواقف في هذه الصفحة.</translation>
     </message>
     <message>
         <source>I can do my professional work in this language.</source>
         <extracomment>Page 4, row 12: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أؤدي عملي المهني بهذه اللغة.</translation>
     </message>
     <message>
         <source>I almost never make a grammar mistake.</source>
         <extracomment>Page 5, row 1: one line of 281 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا أكاد أخطئ في القواعد أبدًا.</translation>
     </message>
     <message>
         <source>I can always follow native speakers when they talk among themselves.</source>
         <extracomment>Page 5, row 2: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع دائمًا أن أتابع أهل اللغة عندما يتحدثون فيما بينهم.</translation>
     </message>
     <message>
         <source>I understand jokes and plays on words, and I can make them too.</source>
         <extracomment>Page 5, row 3: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أفهم النكات والتلاعب بالألفاظ، وأستطيع أن أقولها أنا أيضًا.</translation>
     </message>
     <message>
         <source>I have exactly the right words for discussions in my professional field.</source>
         <extracomment>Page 5, row 4: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أملك الكلمات المناسبة تمامًا للنقاش في مجالي المهني.</translation>
     </message>
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>
         <extracomment>Page 5, row 5: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أعرف معرفة عميقة الخلفية الثقافية المشتركة للناس هنا.</translation>
     </message>
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أغير طريقة كلامي لتناسب المستمعين والمناسبة.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
         <extracomment>Page 5, row 7: two lines of 313 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يمكنني أن أترجم شفهيًا وبصورة غير رسمية لضيف رفيع المقام في مناسبة ما.</translation>
     </message>
     <message>
         <source>I work as well in this language as I do in English.</source>
         <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أعمل بهذه اللغة بالكفاءة نفسها التي أعمل بها بالعربية.</translation>
     </message>
     <message>
         <source>My choice of words and my sense of the culture always carry exactly the meaning I intend.</source>
         <extracomment>Page 6, row 1: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختياري للكلمات وحسي بالثقافة يؤديان دائمًا المعنى الذي أقصده بالضبط.</translation>
     </message>
     <message>
         <source>People here take me for someone who shares their background and values.</source>
         <extracomment>Page 6, row 2: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يراني الناس هنا شخصًا يشاركهم خلفيتهم وقيمهم.</translation>
     </message>
     <message>
         <source>Native speakers treat me as one of themselves.</source>
         <extracomment>Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يعاملني أهل اللغة على أنني منهم.</translation>
     </message>
     <message>
         <source>At times I feel more at ease in this language than in English.</source>
         <extracomment>Page 7, row 2: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أشعر أحيانًا براحة في هذه اللغة أكثر مما أشعر بها في العربية.</translation>
     </message>
     <message>
         <source>I can do mental arithmetic in this language at full speed.</source>
         <extracomment>Page 7, row 3: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أستطيع أن أحسب في ذهني بهذه اللغة بسرعتي الكاملة.</translation>
     </message>
     <message>
         <source>I am fully bilingual and at home in both cultures.</source>
         <extracomment>Page 7, row 4: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أتقن اللغتين إتقانًا تامًا وأشعر بالانتماء إلى الثقافتين.</translation>
     </message>
     <message>
         <source>I think of myself as a native speaker.</source>
         <extracomment>Page 7, row 5: one line of 305 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أعد نفسي من أهل اللغة.</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -282,32 +282,32 @@
     <message>
         <source>Your result</source>
         <extracomment>Window title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نتيجتك</translation>
     </message>
     <message>
         <source>At the moment you are at level</source>
         <extracomment>The sentence runs over three lines: these words, the level (&quot;0&quot; to &quot;5&quot;) in large red type, and the closing words. Two lines of 289 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), left-aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أنت الآن في المستوى</translation>
     </message>
     <message>
         <source>Your level</source>
         <extracomment>What a screen reader says for the box that shows the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مستواك</translation>
     </message>
     <message>
         <source>of your foreign language studying</source>
         <extracomment>The words after the level, ending the sentence: three lines of 233 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), centred.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في دراستك للغة الأجنبية</translation>
     </message>
     <message>
         <source>Again</source>
         <extracomment>Button that starts the checklist over: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Button that ends the program: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>
@@ -315,62 +315,62 @@
     <message>
         <source>Evaluate yourself</source>
         <extracomment>Window title. The same words stand in the checklist pages&apos; title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قيّم نفسك</translation>
     </message>
     <message>
         <source>Emblem</source>
         <extracomment>What a screen reader says for the small red-and-white picture in each top corner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شارة</translation>
     </message>
     <message>
         <source>Get started</source>
         <extracomment>Button of 137 x 33 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>For learners everywhere</source>
         <extracomment>Top line, between the two emblems: one line of 152 px, 11 px Liberation Sans.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إلى المتعلمين في كل مكان</translation>
     </message>
     <message>
         <source>Brought to you by the</source>
         <extracomment>The credit sentence runs over three labels, read top to bottom: these opening words (one line of 169 px, 11 px Liberation Sans), the team&apos;s name in large type, and a closing word (33 px). Write the three so that they read as one sentence in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أعدّه لكم</translation>
     </message>
     <message>
         <source>Self-rating Team</source>
         <extracomment>The team&apos;s name, the middle of the credit sentence: two lines of 241 px in 21 px DejaVu Sans (Verdana 15.75 pt). Keep it, or write it the way your language would.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فريق التقييم الذاتي</translation>
     </message>
     <message>
         <source>crew.</source>
         <extracomment>The word that closes the credit sentence, under the team&apos;s name: one line of 33 px, 11 px Liberation Sans, about five letters. Where your language needs no closing word, end the sentence on a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بمودة.</translation>
     </message>
     <message>
         <source>Banner: %1</source>
         <extracomment>What a screen reader says for the banner picture; %1 is its lettering, which stays as drawn, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لافتة: %1</translation>
     </message>
     <message>
         <source>Free edition %1</source>
         <extracomment>%1 is the version number. One line of 105 px, 11 px Liberation Sans, left of the date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار المجاني %1</translation>
     </message>
     <message>
         <source>Dec 2026</source>
         <extracomment>Month and year of this edition: one line of 73 px, 11 px Liberation Sans.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ديسمبر 2026</translation>
     </message>
     <message>
         <source>CONTACT</source>
         <extracomment>One word in capitals over the e-mail line: one line of 57 px, 11 px Liberation Sans.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>للتواصل</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
         <extracomment>%1 is the e-mail address. One line of 129 px, 11 px Liberation Sans.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>البريد: %1</translation>
     </message>
 </context>
 </TS>

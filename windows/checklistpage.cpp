@@ -9,7 +9,6 @@
 #include "windows/pictures.h"
 #include "windows/pushbutton.h"
 #include "windows/tickbox.h"
-#include "windows/twips.h"
 
 #include <QLabel>
 
@@ -116,7 +115,7 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
 
         auto *tickBox = new TickBox(this);
         tickBox->setObjectName(QLatin1String(TickBoxName(number)));
-        tickBox->setGeometry(Pixels(QRect(kTickBoxLeft, row.top, kTickBoxSize, kTickBoxSize)));
+        PlaceControl(tickBox, QRect(kTickBoxLeft, row.top, kTickBoxSize, kTickBoxSize));
         tickBox->setAccessibleName(statement);
 
         // The statement names its box for screen readers; "&&" keeps an "&" from becoming a

@@ -10,15 +10,20 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 
-namespace {
-
+// Qt lays the program out right to left where the loaded translation says so here.
 //: LTR for a language written left to right, RTL for one written right to left (Arabic): the
 //: windows are laid out in that direction.
-[[maybe_unused]] constexpr const char *kLayoutDirection
+[[maybe_unused]] static constexpr const char *kLayoutDirection
     = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
-} // namespace
+void PlaceControl(QWidget *control, QRect twips)
+{
+    const QWidget *window = control->parentWidget();
+    control->setGeometry(
+        QStyle::visualRect(window->layoutDirection(), window->rect(), Pixels(twips)));
+}
 
 void SetUpWindow(QWidget *window, const QString &name, const QString &title, const QIcon &icon,
                  QRect clientTwips)
@@ -35,7 +40,7 @@ QLabel *AddLabel(QWidget *window, const QString &name, QRect twips, const QStrin
 {
     auto *label = new QLabel(window);
     label->setObjectName(name);
-    label->setGeometry(Pixels(twips));
+    PlaceControl(label, twips);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
@@ -49,7 +54,7 @@ PushButton *AddButton(QWidget *window, const QString &name, QRect twips, const Q
 {
     auto *button = new PushButton(caption, window);
     button->setObjectName(name);
-    button->setGeometry(Pixels(twips));
+    PlaceControl(button, twips);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -60,7 +65,7 @@ QLabel *AddPicture(QWidget *window, const QString &name, QRect twips, const QPix
 {
     auto *area = new QLabel(window);
     area->setObjectName(name);
-    area->setGeometry(Pixels(twips));
+    PlaceControl(area, twips);
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area->setPixmap(picture);
     area->setFocusPolicy(Qt::StrongFocus);

@@ -7,7 +7,6 @@
 #include "windows/fonts.h"
 #include "windows/pictures.h"
 #include "windows/pushbutton.h"
-#include "windows/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +28,7 @@ ResultWindow::ResultWindow(QWidget *parent)
     // The level box: editable, but nothing reads what the user types into it.
     auto *level = new QLineEdit(this);
     level->setObjectName("Text1");
-    level->setGeometry(Pixels(QRect(2040, 840, 615, 555)));
+    PlaceControl(level, QRect(2040, 840, 615, 555));
     level->setFont(DesignFont(kMsSansSerif, 18, true));
     level->setAlignment(Qt::AlignCenter);
     QPalette red = level->palette();

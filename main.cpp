@@ -7,31 +7,14 @@
 #include "flow/windowsystem.h"
 #include "windows/accessibility.h"
 #include "windows/fonts.h"
+#include "windows/language.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// The desktop's languages in the user's order (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): the first
-// one the program is translated into, and Qt's own texts in the same language. Any other
-// language, C and POSIX keep the program in English throughout.
-void InstallTranslations(QTranslator &translation, QTranslator &toolkitTranslation)
-{
-    if (translation.load(QLocale(), QStringLiteral("self-rating"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n"))) {
-        if (toolkitTranslation.load(QLocale(translation.language()), QStringLiteral("qtbase"),
-                                    QStringLiteral("_"),
-                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(&toolkitTranslation);
-        QApplication::installTranslator(&translation);
-    }
-}
 
 // Until the program ends; whatever is still open then is let go of without any closing.
 int RunEventLoop()
@@ -69,9 +52,7 @@ int main(int, char *argv[])
     QApplication application(argc, arguments);
     qInstallMessageHandler(toolkitMessages);
 
-    QTranslator translation;
-    QTranslator toolkitTranslation;
-    InstallTranslations(translation, toolkitTranslation);
+    InstallTranslations();
     InstallFontSubstitutes();
     InstallAccessibleWindows();
     WireButtons(ButtonWirings());

@@ -8,6 +8,7 @@
 #include "rating/ratestage.h"
 #include "windows/accessibility.h"
 #include "windows/fonts.h"
+#include "windows/language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,6 +72,7 @@ bool IsProgramWindow(const QWidget *widget)
 
 void SetUpAsTheProgramDoes()
 {
+    InstallTranslations();
     InstallFontSubstitutes();
     InstallAccessibleWindows();
     WireButtons(ButtonWirings());

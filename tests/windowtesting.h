@@ -18,8 +18,9 @@ class QLabel;
 #include <functional>
 #include <span>
 
-// What the program's main() sets up once the toolkit has started: the font substitutes, the
-// screen readers' view of the windows and the button wiring.
+// What the program's main() sets up once the toolkit has started: the translation for the
+// desktop's language, the font substitutes, the screen readers' view of the windows and the
+// button wiring.
 void SetUpAsTheProgramDoes();
 
 // A test's main(): the toolkit starts as under QTEST_MAIN, then the program is set up as its

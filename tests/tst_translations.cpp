@@ -1,0 +1,515 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
+// The windows in German, French, Spanish and Arabic: a whole pass in each language, every text
+// in its box, Arabic mirrored, and a pseudo-translation that marks every text the program shows.
+
+#include "content/statements.h"
+#include "flow/sequence.h"
+#include "windows/language.h"
+#include "windowtesting.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+const char *const kLanguages[] = {"de", "fr", "es", "ar"};
+
+// The translations of one catalogue as its .ts file in the source tree holds them, by context
+// and source text; untranslated texts are left out.
+class Catalogue
+{
+public:
+    explicit Catalogue(const QString &language)
+    {
+        QFile file(QStringLiteral(TRANSLATIONS_DIR "/self-rating_%1.ts").arg(language));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QStringView type = xml.attributes().value(QLatin1String("type"));
+                const QString translation = xml.readElementText();
+                if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
+                    continue;
+                m_sources << context + QLatin1Char('\n') + source;
+                if (!translation.isEmpty())
+                    m_texts.insert(m_sources.last(), translation);
+            }
+        }
+    }
+
+    bool isEmpty() const { return m_texts.isEmpty(); }
+
+    // What a window should show for a source text: its translation, or the English text itself
+    // where the catalogue has none yet.
+    QString operator()(const char *context, const char *source) const
+    {
+        const QString english = QString::fromUtf8(source);
+        return m_texts.value(QLatin1String(context) + QLatin1Char('\n') + english, english);
+    }
+
+    QStringList untranslated() const
+    {
+        QStringList missing;
+        for (const QString &key : m_sources) {
+            if (!m_texts.contains(key))
+                missing << key.section(QLatin1Char('\n'), 1);
+        }
+        return missing;
+    }
+
+private:
+    QStringList m_sources;
+    QHash<QString, QString> m_texts;
+};
+
+// Where a control stands and what it is drawn in, by object name.
+struct Shape
+{
+    QRect geometry;
+    QFont font;
+    Qt::Alignment alignment;
+};
+
+QHash<QString, Shape> ShapesOf(QWidget *window)
+{
+    QHash<QString, Shape> shapes;
+    for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        Qt::Alignment alignment;
+        if (auto *label = qobject_cast<QLabel *>(control))
+            alignment = label->alignment();
+        else if (auto *box = qobject_cast<QLineEdit *>(control))
+            alignment = box->alignment();
+        shapes.insert(control->objectName(), {control->geometry(), control->font(), alignment});
+    }
+    return shapes;
+}
+
+QHash<QString, Shape> EnglishShapesOf(int form)
+{
+    RemoveTranslations();
+    QWidget *window = OpenForm(form);
+    const QHash<QString, Shape> shapes = window ? ShapesOf(window) : QHash<QString, Shape>();
+    DiscardWindows();
+    return shapes;
+}
+
+// Why a push button's caption does not show whole within its frame, or an empty string.
+QString CaptionThatDoesNotFit(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
+                                                       button);
+    const int needed = button->fontMetrics().horizontalAdvance(button->text());
+    if (needed <= room.width() && button->fontMetrics().height() <= room.height())
+        return QString();
+    return QStringLiteral("%1 needs %2 px of its %3: %4")
+        .arg(button->objectName())
+        .arg(needed)
+        .arg(room.width())
+        .arg(button->text());
+}
+
+// Every text of a window that a person sees or a screen reader says, with where it comes from.
+QList<QPair<QString, QString>> TextsOf(QWidget *window)
+{
+    QList<QPair<QString, QString>> texts;
+    const auto add = [&texts](const QString &where, const QString &text) {
+        if (!text.isEmpty())
+            texts.append({where, text});
+    };
+    add(window->objectName() + QLatin1String(" title"), window->windowTitle());
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (auto *label = qobject_cast<QLabel *>(control))
+            add(name, label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            add(name, button->text());
+        add(name + QLatin1String(" tool tip"), control->toolTip());
+        add(name + QLatin1String(" accessible name"), control->accessibleName());
+        add(name + QLatin1String(" accessible description"), control->accessibleDescription());
+    }
+    // What the screen reader is told, names given by buddies and roles' defaults included.
+    QList<QAccessibleInterface *> pending = {QAccessible::queryAccessibleInterface(window)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *node = pending.takeFirst();
+        const QString where = node->object() ? node->object()->objectName() : QString();
+        add(where + QLatin1String(" (screen reader)"), node->text(QAccessible::Name));
+        add(where + QLatin1String(" (screen reader description)"),
+            node->text(QAccessible::Description));
+        for (int child = 0; child < node->childCount(); ++child)
+            pending.append(node->child(child));
+    }
+    return texts;
+}
+
+bool HasArabicLetter(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.script() == QChar::Script_Arabic && c.isLetter(); });
+}
+
+void AddFormRows()
+{
+    QTest::addColumn<int>("form");
+    for (int form = 0; form <= 8; ++form)
+        QTest::addRow("Form%d", form) << form;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void languageFollowsTheLocale_data();
+    void languageFollowsTheLocale();
+    void catalogueIsComplete_data();
+    void catalogueIsComplete();
+    void passInEachLanguage_data();
+    void passInEachLanguage();
+    void everyTextFitsItsDesign_data();
+    void everyTextFitsItsDesign();
+    void arabicIsMirrored_data();
+    void arabicIsMirrored();
+    void arabicFocusOrderIsUnchanged();
+    void arabicScreenReaderNames_data();
+    void arabicScreenReaderNames();
+    void pseudoTranslationMarksEveryText_data();
+    void pseudoTranslationMarksEveryText();
+};
+
+void TranslationsTest::cleanup()
+{
+    VerifyNoWindowLeftOpen();
+    RemoveTranslations();
+}
+
+void TranslationsTest::languageFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("de_DE") << "de_DE" << "de" << Qt::LeftToRight;
+    QTest::newRow("de_AT") << "de_AT" << "de" << Qt::LeftToRight;
+    QTest::newRow("fr_CA") << "fr_CA" << "fr" << Qt::LeftToRight;
+    QTest::newRow("es_MX") << "es_MX" << "es" << Qt::LeftToRight;
+    QTest::newRow("ar_EG") << "ar_EG" << "ar" << Qt::RightToLeft;
+    QTest::newRow("ar_MA") << "ar_MA" << "ar" << Qt::RightToLeft;
+    QTest::newRow("C") << "C" << "" << Qt::LeftToRight;
+    QTest::newRow("en_US") << "en_US" << "" << Qt::LeftToRight;
+    QTest::newRow("no translation") << "sw_TZ" << "" << Qt::LeftToRight;
+    // Qt itself is translated into Hebrew and writes it right to left; the program is not.
+    QTest::newRow("Qt's own only") << "he_IL" << "" << Qt::LeftToRight;
+}
+
+void TranslationsTest::languageFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    QCOMPARE(InstallTranslations(QLocale(locale)), language);
+    QCOMPARE(QApplication::layoutDirection(), direction);
+    // Qt's own texts, such as the level box's menu, in the same language or in English.
+    const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+    QCOMPARE(undo == QLatin1String("&Undo"), language.isEmpty() || language == QLatin1String("en"));
+
+    RemoveTranslations();
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+void TranslationsTest::catalogueIsComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : kLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TranslationsTest::catalogueIsComplete()
+{
+    QFETCH(QString, language);
+    const Catalogue catalogue(language);
+    if (catalogue.isEmpty())
+        QSKIP("not translated yet");
+    const QStringList missing = catalogue.untranslated();
+    QVERIFY2(missing.isEmpty(), qPrintable("untranslated: " + missing.join(QLatin1String(" | "))));
+}
+
+void TranslationsTest::passInEachLanguage_data()
+{
+    catalogueIsComplete_data();
+}
+
+void TranslationsTest::passInEachLanguage()
+{
+    QFETCH(QString, language);
+    const Catalogue text(language);
+    if (text.isEmpty())
+        QSKIP("not translated yet");
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+
+    StartUp();
+    QWidget *window = OpenWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), text("StartWindow", "Evaluate yourself"));
+    QCOMPARE(Find<QLabel>(window, "Label7")->text(), text("StartWindow", "For learners everywhere"));
+    auto *getStarted = Find<QPushButton>(window, "Command1");
+    QCOMPARE(getStarted->text(), text("StartWindow", "Get started"));
+    ClickOn(getStarted);
+
+    for (int page = 1; page <= 7; ++page) {
+        window = OpenWindow();
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), QStringLiteral("Form%1").arg(page));
+        QCOMPARE(window->windowTitle(), text("ChecklistPage", "Evaluate yourself"));
+        QCOMPARE(Find<QLabel>(window, "Label1")->text(),
+                 text("ChecklistPage", "Self-rating Checklist of Speaking Proficiency"));
+        const std::span<const char *const> statements = PageStatements(page);
+        const QString last = text("ChecklistPage", statements.back());
+        QCOMPARE(Find<QLabel>(window, "Label2")->text(), text("ChecklistPage", statements.front()));
+        QCOMPARE(Find<QCheckBox>(window, qPrintable(QStringLiteral("Check%1")
+                                                         .arg(statements.size())))
+                     ->accessibleName(),
+                 last);
+        auto *next = Find<QPushButton>(window, "Cmd1");
+        QCOMPARE(next->text(), text("ChecklistPage", "Next"));
+        TickBoxes(window, kStatementsOnPage[page - 1]);
+        ClickOn(next);
+    }
+
+    window = OpenWindow();
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("Form8"));
+    QCOMPARE(window->windowTitle(), text("ResultWindow", "Your result"));
+    QCOMPARE(Find<QLabel>(window, "Label2")->text(),
+             text("ResultWindow", "At the moment you are at level"));
+    QCOMPARE(Find<QLineEdit>(window, "Text1")->text(), QStringLiteral("5"));
+    QCOMPARE(Find<QLabel>(window, "Label3")->text(),
+             text("ResultWindow", "of your foreign language studying"));
+    QCOMPARE(Find<QPushButton>(window, "Cmd2")->text(), text("ResultWindow", "Again"));
+    QCOMPARE(Find<QPushButton>(window, "Cmd1")->text(), text("ResultWindow", "Exit"));
+    CloseFromTitleBar(window);
+}
+
+void TranslationsTest::everyTextFitsItsDesign_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("form");
+    for (const char *language : kLanguages) {
+        for (int form = 0; form <= 8; ++form)
+            QTest::addRow("%s Form%d", language, form) << QString::fromLatin1(language) << form;
+    }
+}
+
+// At every scale (QT_SCALE_FACTOR): every label and caption whole in the box it has in the
+// English design, no box widened, no font shrunk.
+void TranslationsTest::everyTextFitsItsDesign()
+{
+    QFETCH(QString, language);
+    QFETCH(int, form);
+    if (Catalogue(language).isEmpty())
+        QSKIP("not translated yet");
+    const QHash<QString, Shape> english = EnglishShapesOf(form);
+    QVERIFY(!english.isEmpty());
+
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    QStringList unfit;
+    for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const Shape &design = english.value(control->objectName());
+        QCOMPARE(control->geometry().size(), design.geometry.size());
+        QCOMPARE(control->font(), design.font);
+        if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty())
+            unfit << TextThatDoesNotFit(label);
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            unfit << CaptionThatDoesNotFit(button);
+    }
+    unfit.removeAll(QString());
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
+    CloseFromTitleBar(window);
+}
+
+void TranslationsTest::arabicIsMirrored_data()
+{
+    AddFormRows();
+}
+
+void TranslationsTest::arabicIsMirrored()
+{
+    QFETCH(int, form);
+    const QHash<QString, Shape> english = EnglishShapesOf(form);
+    QVERIFY(!english.isEmpty());
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    const QRect englishPlace = window->geometry();
+    DiscardWindows();
+
+    QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
+    window = OpenForm(form);
+    QVERIFY(window);
+    // The window itself opens where the design puts it, at the size it has.
+    QCOMPARE(window->geometry(), englishPlace);
+    QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
+
+    const int width = window->width();
+    const QHash<QString, Shape> arabic = ShapesOf(window);
+    const QList<QWidget *> controls = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), english.size());
+    for (QWidget *control : controls) {
+        const QString name = control->objectName();
+        QVERIFY2(english.contains(name), qPrintable(name));
+        const QRect design = english.value(name).geometry;
+        const QRect mirrored(width - design.x() - design.width(), design.y(), design.width(),
+                             design.height());
+        QVERIFY2(control->geometry() == mirrored,
+                 qPrintable(QStringLiteral("%1 at %2,%3 instead of %4,%5")
+                                .arg(name)
+                                .arg(control->x())
+                                .arg(control->y())
+                                .arg(mirrored.x())
+                                .arg(mirrored.y())));
+        // Text that begins at the left edge in English begins at the right edge in Arabic;
+        // centred text stays centred.
+        const Qt::Alignment across = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter;
+        const Qt::Alignment designed = english.value(name).alignment & across;
+        const Qt::Alignment shown = QStyle::visualAlignment(control->layoutDirection(),
+                                                            arabic.value(name).alignment)
+                                    & across;
+        if (!designed)
+            continue;
+        if (designed == Qt::AlignLeft)
+            QCOMPARE(shown, Qt::Alignment(Qt::AlignRight));
+        else
+            QCOMPARE(shown, designed);
+    }
+
+    // On a page, each tick box stands to the right of its statement.
+    for (int row = 1; form >= 1 && form <= 7 && row <= kStatementsOnPage[form - 1]; ++row) {
+        auto *box = Find<QCheckBox>(window, qPrintable(QStringLiteral("Check%1").arg(row)));
+        QVERIFY(box);
+        auto *statement = Find<QLabel>(window, qPrintable(QStringLiteral("Label%1").arg(row + 1)));
+        QVERIFY(statement);
+        QVERIFY2(box->geometry().left() > statement->geometry().right(),
+                 qPrintable(box->objectName()));
+        QCOMPARE(box->y(), statement->y());
+    }
+    CloseFromTitleBar(window);
+}
+
+void TranslationsTest::arabicFocusOrderIsUnchanged()
+{
+    QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
+    QWidget *window = OpenForm(0);
+    QVERIFY(window);
+    CheckTabCycle(window, {"Command1", "Picture1", "Picture2", "Picture3"});
+    CloseFromTitleBar(window);
+
+    // First statement down to Next, though the boxes stand at the right edge.
+    QWidget *page = OpenPage(2);
+    QVERIFY(page);
+    QStringList order;
+    for (int row = 1; row <= kStatementsOnPage[1]; ++row)
+        order << QStringLiteral("Check%1").arg(row);
+    order << QStringLiteral("Cmd1");
+    CheckTabCycle(page, order);
+    CloseFromTitleBar(page);
+
+    window = OpenForm(8);
+    QVERIFY(window);
+    CheckTabCycle(window, {"Cmd2", "Cmd1", "Text1"});
+    CloseFromTitleBar(window);
+}
+
+void TranslationsTest::arabicScreenReaderNames_data()
+{
+    AddFormRows();
+}
+
+void TranslationsTest::arabicScreenReaderNames()
+{
+    QFETCH(int, form);
+    const Catalogue text(QStringLiteral("ar"));
+    QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+
+    QAccessibleInterface *windowInterface = QAccessible::queryAccessibleInterface(window);
+    QCOMPARE(windowInterface->text(QAccessible::Name),
+             form == 8 ? text("ResultWindow", "Your result")
+                       : text(form == 0 ? "StartWindow" : "ChecklistPage", "Evaluate yourself"));
+    for (int child = 0; child < windowInterface->childCount(); ++child) {
+        QAccessibleInterface *control = windowInterface->child(child);
+        const QString name = control->text(QAccessible::Name);
+        const QString where = control->object()->objectName();
+        // The level itself stays "0" to "5" in every language.
+        if (where == QLatin1String("Text1"))
+            QCOMPARE(control->text(QAccessible::Value), QStringLiteral("3+"));
+        QVERIFY2(HasArabicLetter(name), qPrintable(where + QLatin1String(": ") + name));
+    }
+    if (form >= 1 && form <= 7) {
+        const std::span<const char *const> statements = PageStatements(form);
+        for (std::size_t row = 0; row < statements.size(); ++row) {
+            auto *box = Find<QCheckBox>(window, qPrintable(QStringLiteral("Check%1").arg(row + 1)));
+            QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+                     text("ChecklistPage", statements[row]));
+        }
+    }
+    CloseFromTitleBar(window);
+}
+
+void TranslationsTest::pseudoTranslationMarksEveryText_data()
+{
+    AddFormRows();
+}
+
+// The pseudo-translation puts every text of the catalogue in brackets: a text that shows up
+// unmarked skipped translation, or is missing from the catalogue.
+void TranslationsTest::pseudoTranslationMarksEveryText()
+{
+    QFETCH(int, form);
+    QTranslator pseudo;
+    QVERIFY(pseudo.load(QStringLiteral(":/pseudo/self-rating_pseudo.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&pseudo));
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+
+    QStringList unmarked;
+    for (const auto &[where, text] : TextsOf(window)) {
+        // The level itself stays "0" to "5" in every language.
+        if (where.startsWith(QLatin1String("Text1")) && text == QLatin1String("3+"))
+            continue;
+        if (!text.startsWith(QLatin1Char('[')) || !text.endsWith(QLatin1Char(']')))
+            unmarked << where + QLatin1String(": ") + text;
+    }
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+    CloseFromTitleBar(window);
+}
+
+WINDOW_TEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"

@@ -3,55 +3,26 @@
 
 #include "windows/pictures.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QHash>
-#include <QImageReader>
+#include "content/images.h"
+
+#include <QImage>
 
 namespace {
 
-using Decoded = QHash<QString, QList<QPixmap>>;
-
-// The window icons at their usual sizes are decoded together, while the start window is built,
-// so that a click that opens a page or the result window decodes nothing.
-constexpr const char *kWindowIcons[] = {
-    ":/content/images/tickmark.ico",
-    ":/content/images/smiley.ico",
-    ":/content/images/sheet.ico",
-};
-
-QList<QPixmap> Decode(const QString &file)
+// The images of one picture file, made from the pixels decoded when the program was built:
+// nothing is read or decoded while the program runs.
+QList<QPixmap> ImagesOf(const QString &file)
 {
     QList<QPixmap> images;
-    // Named by its ending, so that the reader goes straight to its format's handler instead of
-    // asking every image plugin whether it can read the file.
-    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
-    do {
-        const QImage image = reader.read();
-        if (!image.isNull())
-            images << QPixmap::fromImage(image);
-    } while (reader.jumpToNextImage());
-    return images;
-}
-
-Decoded *decoded = nullptr;
-
-const QList<QPixmap> &ImagesOf(const QString &file)
-{
-    if (!decoded) {
-        decoded = new Decoded;
-        // Freed with the application, while pixmaps can still be destroyed.
-        qAddPostRoutine([] {
-            delete decoded;
-            decoded = nullptr;
-        });
-        for (const char *icon : kWindowIcons)
-            decoded->insert(QLatin1String(icon), Decode(QLatin1String(icon)));
+    for (const ImagePixels &image : AllImagePixels()) {
+        if (file == QLatin1String(image.file)) {
+            images << QPixmap::fromImage(
+                    QImage(reinterpret_cast<const uchar *>(image.pixels), image.width,
+                           image.height, image.width * 4, QImage::Format_ARGB32_Premultiplied));
+        }
     }
-    auto found = decoded->find(file);
-    if (found == decoded->end())
-        found = decoded->insert(file, Decode(file));
-    return *found;
+    Q_ASSERT_X(!images.isEmpty(), "pictures", "no such picture");
+    return images;
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QStringList>
 
-// The program's pictures, each read and decoded once per run: every window is built afresh when
-// it opens, but the images it shows never change.
+// The program's pictures, by the resource paths of their files (":/content/images/emblem.ico"),
+// taken from pixels decoded while the program was built.
 
 // An icon made of every image of the given files (an icon file holds several sizes).
 QIcon IconOf(const QStringList &files);

@@ -3,6 +3,9 @@
 
 #include "windows/fonts.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <cmath>
 
 void InstallFontSubstitutes()
@@ -25,4 +28,25 @@ QFont DesignFont(const char *family, double points, bool bold)
 QFont DefaultFont()
 {
     return DesignFont(kMsSansSerif, 8);
+}
+
+void PrepareLaterFonts()
+{
+    // Every printable ASCII character, in each font that only the pages and the result window
+    // use, drawn as on screen (32-bit pixels without alpha, the X11 backing store's format).
+    QString sample;
+    for (char16_t c = u' '; c <= u'~'; ++c)
+        sample += QChar(c);
+    const QFont fonts[] = {
+        DesignFont(kArial, 12, true),
+        DesignFont(kMsSansSerif, 9.75),
+        DesignFont(kMsSansSerif, 13.5, true),
+        DesignFont(kMsSansSerif, 18, true),
+    };
+    QImage image(8, 8, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (const QFont &font : fonts) {
+        painter.setFont(font);
+        painter.drawText(0, 8, sample);
+    }
 }

@@ -16,6 +16,10 @@ QFont DesignFont(const char *family, double points, bool bold = false);
 // The font of every control whose design names none.
 QFont DefaultFont();
 
+// Matches, opens and draws the fonts that the pages and the result window show and the start
+// window does not, out of sight, so that the click that opens a page finds them ready.
+void PrepareLaterFonts();
+
 inline constexpr const char *kMsSansSerif = "MS Sans Serif";
 inline constexpr const char *kArial = "Arial";
 inline constexpr const char *kVerdana = "Verdana";

@@ -9,6 +9,7 @@
 #include "windows/pictures.h"
 #include "windows/pushbutton.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -66,4 +67,25 @@ StartWindow::StartWindow(QWidget *parent)
     setTabOrder(bannerArea, leftEmblem);
     setTabOrder(leftEmblem, rightEmblem);
     getStarted->setFocus();
+}
+
+namespace {
+
+const QEvent::Type kPrepareFonts = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
+bool StartWindow::event(QEvent *event)
+{
+    // The fonts of the pages are prepared once the window has been painted as active (with its
+    // focus frame) and put on the screen: posted then, the request is taken up after the paint
+    // has been sent, and before the click on Get started, which waits behind it.
+    if (event->type() == QEvent::Paint && !m_fontsRequested && isActiveWindow()) {
+        m_fontsRequested = true;
+        QCoreApplication::postEvent(this, new QEvent(kPrepareFonts));
+    } else if (event->type() == kPrepareFonts) {
+        PrepareLaterFonts();
+        return true;
+    }
+    return QWidget::event(event);
 }

@@ -13,4 +13,10 @@ class StartWindow : public QWidget
 
 public:
     explicit StartWindow(QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    bool m_fontsRequested = false;
 };

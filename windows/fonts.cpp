@@ -32,11 +32,14 @@ QFont DefaultFont()
 
 void PrepareLaterFonts()
 {
-    // Every printable ASCII character, in each font that only the pages and the result window
-    // use, drawn as on screen (32-bit pixels without alpha, the X11 backing store's format).
+    // Every printable character of ASCII and Latin-1, in each font that only the pages and the
+    // result window use, drawn as on screen (32-bit pixels without alpha, the X11 backing
+    // store's format).
     QString sample;
-    for (char16_t c = u' '; c <= u'~'; ++c)
-        sample += QChar(c);
+    for (char16_t c = u' '; c <= u'\u00ff'; ++c) {
+        if (QChar(c).isPrint())
+            sample += QChar(c);
+    }
     const QFont fonts[] = {
         DesignFont(kArial, 12, true),
         DesignFont(kMsSansSerif, 9.75),

@@ -80,7 +80,9 @@ void WireButtons(std::span<const ButtonWiring> wirings)
 void OpenWindow(Window window)
 {
     QPointer<QWidget> &slot = Slot(window);
-    // A window the user closed from its title bar is gone too, though its slot may not know yet.
+    // A window the user closed from its title bar keeps its slot until it is destroyed. The
+    // program ends then, but opening the window again before that must still build it afresh,
+    // as the tests do when they close a window and start over.
     if (!slot || !slot->isVisible()) {
         QWidget *widget = Build(window);
         widget->setAttribute(Qt::WA_DeleteOnClose);

@@ -292,9 +292,11 @@ void TranslationsTest::passInEachLanguage()
         const std::span<const char *const> statements = PageStatements(page);
         const QString last = text("ChecklistPage", statements.back());
         QCOMPARE(Find<QLabel>(window, "Label2")->text(), text("ChecklistPage", statements.front()));
-        QCOMPARE(Find<QCheckBox>(window, qPrintable(QStringLiteral("Check%1")
-                                                         .arg(statements.size())))
-                     ->accessibleName(),
+        // What a screen reader is told for the last box: its statement, through its label.
+        QCOMPARE(QAccessible::queryAccessibleInterface(
+                     Find<QCheckBox>(window, qPrintable(QStringLiteral("Check%1")
+                                                            .arg(statements.size()))))
+                     ->text(QAccessible::Name),
                  last);
         auto *next = Find<QPushButton>(window, "Cmd1");
         QCOMPARE(next->text(), text("ChecklistPage", "Next"));

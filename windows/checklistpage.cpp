@@ -106,7 +106,7 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
              tr("Self-rating Checklist of Speaking Proficiency"), DesignFont(kArial, 12, true),
              Qt::AlignHCenter);
 
-    QWidget *previous = nullptr;
+    // Tab runs in the order the controls are made: the tick boxes row by row, then Next.
     TickBox *first = nullptr;
     for (std::size_t index = 0; index < page.rows.size(); ++index) {
         const RowDesign &row = page.rows[index];
@@ -116,7 +116,6 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
         auto *tickBox = new TickBox(this);
         tickBox->setObjectName(QLatin1String(TickBoxName(number)));
         PlaceControl(tickBox, QRect(kTickBoxLeft, row.top, kTickBoxSize, kTickBoxSize));
-        tickBox->setAccessibleName(statement);
 
         // The statement names its box for screen readers; "&&" keeps an "&" from becoming a
         // shortcut.
@@ -126,11 +125,8 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
                                  DesignFont(kMsSansSerif, 9.75), Qt::AlignLeft);
         label->setBuddy(tickBox);
 
-        if (previous)
-            setTabOrder(previous, tickBox);
-        else
+        if (!first)
             first = tickBox;
-        previous = tickBox;
     }
 
     //: Button that ends the page: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no
@@ -140,7 +136,6 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
         //: Tool tip over the first page's Next button, a friendly nudge.
         next->setToolTip(tr("Click me!"));
     }
-    setTabOrder(previous, next);
 
     first->setFocus();
 }

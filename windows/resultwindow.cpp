@@ -47,10 +47,9 @@ ResultWindow::ResultWindow(QWidget *parent)
     PushButton *again = AddButton(this, "Cmd2", QRect(240, 2640, 855, 375), tr("Again"));
     //: Button that ends the program: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no
     //: access key.
-    PushButton *exit = AddButton(this, "Cmd1", QRect(3600, 2640, 855, 375), tr("Exit"));
+    AddButton(this, "Cmd1", QRect(3600, 2640, 855, 375), tr("Exit"));
 
-    // Tab stops on the level box too, so that it can be read again after the buttons.
-    setTabOrder(again, exit);
-    setTabOrder(exit, level);
+    // Tab runs in the order the controls are made, round from Exit to the level box, so that the
+    // level can be read again after the buttons.
     again->setFocus();
 }

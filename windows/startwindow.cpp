@@ -38,9 +38,8 @@ StartWindow::StartWindow(QWidget *parent)
     // Boxes that overlap stack in the order they are made: each lies over the one above it.
     //: What a screen reader says for the small red-and-white picture in each top corner.
     const QString emblemName = tr("Emblem");
-    QLabel *leftEmblem = AddPicture(this, "Picture2", QRect(600, 0, 495, 495), emblem, emblemName);
-    QLabel *rightEmblem
-        = AddPicture(this, "Picture3", QRect(3600, 0, 495, 495), emblem, emblemName);
+    AddPicture(this, "Picture2", QRect(600, 0, 495, 495), emblem, emblemName);
+    AddPicture(this, "Picture3", QRect(3600, 0, 495, 495), emblem, emblemName);
     AddLabel(this, "Label7", QRect(1200, 120, 2280, 255), text(credits.dedication), font,
              Qt::AlignLeft);
     AddLabel(this, "Label1", QRect(1020, 600, 2535, 255), text(credits.creditOpening), font,
@@ -63,9 +62,9 @@ StartWindow::StartWindow(QWidget *parent)
     PushButton *getStarted
         = AddButton(this, "Command1", QRect(1320, 3120, 2055, 495), tr("Get started"));
 
+    // The focus runs from Get started to the banner and on to the emblems, left then right; the
+    // order the boxes are made in is their stacking order and would put the emblems first.
     setTabOrder(getStarted, bannerArea);
-    setTabOrder(bannerArea, leftEmblem);
-    setTabOrder(leftEmblem, rightEmblem);
     getStarted->setFocus();
 }
 

@@ -71,4 +71,5 @@ LANG=ar_EG.UTF-8|$arabic
 LC_ALL=ar_SA.UTF-8 LANG=en_GB.UTF-8|$arabic
 LC_MESSAGES=ar_MA.UTF-8 LANG=C|$arabic
 LANGUAGE=sw:ar:fr LANG=en_US.UTF-8|$arabic
+LANGUAGE=en_GB:ar LANG=ar_EG.UTF-8|$english
 CASES

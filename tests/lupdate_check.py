@@ -31,6 +31,8 @@ def texts(catalogue):
 failed = False
 with tempfile.TemporaryDirectory() as work:
     for catalogue in sorted((root / "translations").glob("*.ts")):
+        if catalogue.name == "self-rating_en.ts":
+            continue  # English, the source language, holds no texts
         copy = pathlib.Path(work) / catalogue.name
         shutil.copyfile(catalogue, copy)
         subprocess.run([lupdate, "-silent", "-locations", "none", "-source-language", "en",

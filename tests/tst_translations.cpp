@@ -220,7 +220,7 @@ void TranslationsTest::languageFollowsTheLocale_data()
     QTest::newRow("ar_EG") << "ar_EG" << "ar" << Qt::RightToLeft;
     QTest::newRow("ar_MA") << "ar_MA" << "ar" << Qt::RightToLeft;
     QTest::newRow("C") << "C" << "" << Qt::LeftToRight;
-    QTest::newRow("en_US") << "en_US" << "" << Qt::LeftToRight;
+    QTest::newRow("en_US") << "en_US" << "en" << Qt::LeftToRight;
     QTest::newRow("no translation") << "sw_TZ" << "" << Qt::LeftToRight;
     // Qt itself is translated into Hebrew and writes it right to left; the program is not.
     QTest::newRow("Qt's own only") << "he_IL" << "" << Qt::LeftToRight;

@@ -152,6 +152,7 @@ constexpr const char *kPage5[] = {
     QT_TRANSLATE_NOOP("ChecklistPage",
                       "I could interpret informally for a visiting dignitary at an event."),
     //: Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).
+    //: "English" stands for the reader's own first language: write "my mother tongue".
     QT_TRANSLATE_NOOP("ChecklistPage", "I work as well in this language as I do in English."),
 };
 
@@ -171,6 +172,7 @@ constexpr const char *kPage7[] = {
     //: Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).
     QT_TRANSLATE_NOOP("ChecklistPage", "Native speakers treat me as one of themselves."),
     //: Page 7, row 2: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).
+    //: "English" stands for the reader's own first language: write "my mother tongue".
     QT_TRANSLATE_NOOP("ChecklistPage",
                       "At times I feel more at ease in this language than in English."),
     //: Page 7, row 3: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).

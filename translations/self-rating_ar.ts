@@ -230,8 +230,8 @@
     </message>
     <message>
         <source>I work as well in this language as I do in English.</source>
-        <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أعمل بهذه اللغة بالكفاءة نفسها التي أعمل بها بالعربية.</translation>
+        <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
+        <translation>أعمل بهذه اللغة بالكفاءة نفسها التي أعمل بها بلغتي الأم.</translation>
     </message>
     <message>
         <source>My choice of words and my sense of the culture always carry exactly the meaning I intend.</source>
@@ -250,8 +250,8 @@
     </message>
     <message>
         <source>At times I feel more at ease in this language than in English.</source>
-        <extracomment>Page 7, row 2: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أشعر أحيانًا براحة في هذه اللغة أكثر مما أشعر بها في العربية.</translation>
+        <extracomment>Page 7, row 2: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
+        <translation>أشعر أحيانًا براحة في هذه اللغة أكثر مما أشعر بها في لغتي الأم.</translation>
     </message>
     <message>
         <source>I can do mental arithmetic in this language at full speed.</source>

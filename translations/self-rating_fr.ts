@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>I work as well in this language as I do in English.</source>
-        <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
         <translation>Je travaille aussi bien dans cette langue que dans ma langue maternelle.</translation>
     </message>
     <message>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>At times I feel more at ease in this language than in English.</source>
-        <extracomment>Page 7, row 2: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <extracomment>Page 7, row 2: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
         <translation>Parfois, je me sens plus à l&apos;aise dans cette langue que dans ma langue maternelle.</translation>
     </message>
     <message>

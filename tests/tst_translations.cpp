@@ -13,12 +13,15 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -119,8 +122,8 @@ QString CaptionThatDoesNotFit(const QPushButton *button)
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                       button);
+    const QRect room
+        = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const int needed = button->fontMetrics().horizontalAdvance(button->text());
     if (needed <= room.width() && button->fontMetrics().height() <= room.height())
         return QString();
@@ -196,6 +199,8 @@ private slots:
     void arabicIsMirrored_data();
     void arabicIsMirrored();
     void arabicFocusOrderIsUnchanged();
+    void arabicIsDrawnFromTheProgramsFonts_data();
+    void arabicIsDrawnFromTheProgramsFonts();
     void arabicScreenReaderNames_data();
     void arabicScreenReaderNames();
     void pseudoTranslationMarksEveryText_data();
@@ -213,17 +218,27 @@ void TranslationsTest::languageFollowsTheLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("de_DE") << "de_DE" << "de" << Qt::LeftToRight;
-    QTest::newRow("de_AT") << "de_AT" << "de" << Qt::LeftToRight;
-    QTest::newRow("fr_CA") << "fr_CA" << "fr" << Qt::LeftToRight;
-    QTest::newRow("es_MX") << "es_MX" << "es" << Qt::LeftToRight;
-    QTest::newRow("ar_EG") << "ar_EG" << "ar" << Qt::RightToLeft;
-    QTest::newRow("ar_MA") << "ar_MA" << "ar" << Qt::RightToLeft;
-    QTest::newRow("C") << "C" << "" << Qt::LeftToRight;
-    QTest::newRow("en_US") << "en_US" << "en" << Qt::LeftToRight;
-    QTest::newRow("no translation") << "sw_TZ" << "" << Qt::LeftToRight;
+    QTest::newRow("de_DE") << "de_DE"
+                           << "de" << Qt::LeftToRight;
+    QTest::newRow("de_AT") << "de_AT"
+                           << "de" << Qt::LeftToRight;
+    QTest::newRow("fr_CA") << "fr_CA"
+                           << "fr" << Qt::LeftToRight;
+    QTest::newRow("es_MX") << "es_MX"
+                           << "es" << Qt::LeftToRight;
+    QTest::newRow("ar_EG") << "ar_EG"
+                           << "ar" << Qt::RightToLeft;
+    QTest::newRow("ar_MA") << "ar_MA"
+                           << "ar" << Qt::RightToLeft;
+    QTest::newRow("C") << "C"
+                       << "" << Qt::LeftToRight;
+    QTest::newRow("en_US") << "en_US"
+                           << "en" << Qt::LeftToRight;
+    QTest::newRow("no translation") << "sw_TZ"
+                                    << "" << Qt::LeftToRight;
     // Qt itself is translated into Hebrew and writes it right to left; the program is not.
-    QTest::newRow("Qt's own only") << "he_IL" << "" << Qt::LeftToRight;
+    QTest::newRow("Qt's own only") << "he_IL"
+                                   << "" << Qt::LeftToRight;
 }
 
 void TranslationsTest::languageFollowsTheLocale()
@@ -277,7 +292,8 @@ void TranslationsTest::passInEachLanguage()
     QWidget *window = OpenWindow();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), text("StartWindow", "Evaluate yourself"));
-    QCOMPARE(Find<QLabel>(window, "Label7")->text(), text("StartWindow", "For learners everywhere"));
+    QCOMPARE(Find<QLabel>(window, "Label7")->text(),
+             text("StartWindow", "For learners everywhere"));
     auto *getStarted = Find<QPushButton>(window, "Command1");
     QCOMPARE(getStarted->text(), text("StartWindow", "Get started"));
     ClickOn(getStarted);
@@ -294,8 +310,8 @@ void TranslationsTest::passInEachLanguage()
         QCOMPARE(Find<QLabel>(window, "Label2")->text(), text("ChecklistPage", statements.front()));
         // What a screen reader is told for the last box: its statement, through its label.
         QCOMPARE(QAccessible::queryAccessibleInterface(
-                     Find<QCheckBox>(window, qPrintable(QStringLiteral("Check%1")
-                                                            .arg(statements.size()))))
+                     Find<QCheckBox>(window,
+                                     qPrintable(QStringLiteral("Check%1").arg(statements.size()))))
                      ->text(QAccessible::Name),
                  last);
         auto *next = Find<QPushButton>(window, "Cmd1");
@@ -400,9 +416,9 @@ void TranslationsTest::arabicIsMirrored()
         // centred text stays centred.
         const Qt::Alignment across = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter;
         const Qt::Alignment designed = english.value(name).alignment & across;
-        const Qt::Alignment shown = QStyle::visualAlignment(control->layoutDirection(),
-                                                            arabic.value(name).alignment)
-                                    & across;
+        const Qt::Alignment shown
+            = QStyle::visualAlignment(control->layoutDirection(), arabic.value(name).alignment)
+            & across;
         if (!designed)
             continue;
         if (designed == Qt::AlignLeft)
@@ -445,6 +461,44 @@ void TranslationsTest::arabicFocusOrderIsUnchanged()
     window = OpenForm(8);
     QVERIFY(window);
     CheckTabCycle(window, {"Cmd2", "Cmd1", "Text1"});
+    CloseFromTitleBar(window);
+}
+
+void TranslationsTest::arabicIsDrawnFromTheProgramsFonts_data()
+{
+    AddFormRows();
+}
+
+// Liberation Sans has no Arabic letters; DejaVu Sans, which the program depends on as well, has
+// them all. No other font is needed, and no letter is missing.
+void TranslationsTest::arabicIsDrawnFromTheProgramsFonts()
+{
+    QFETCH(int, form);
+    QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    const QStringList dependedOn
+        = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(control))
+            text = label->text();
+        else if (auto *button = qobject_cast<QPushButton *>(control))
+            text = button->text();
+        if (!HasArabicLetter(text))
+            continue;
+        QTextLayout layout(text, control->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QString family = run.rawFont().familyName();
+            QVERIFY2(dependedOn.contains(family, Qt::CaseInsensitive),
+                     qPrintable(control->objectName() + QLatin1String(" drawn in ") + family));
+            QVERIFY2(!run.glyphIndexes().contains(0),
+                     qPrintable(control->objectName() + QLatin1String(": a letter is missing")));
+        }
+    }
     CloseFromTitleBar(window);
 }
 

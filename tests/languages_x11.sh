@@ -18,9 +18,10 @@ trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
 windows() { { wmctrl -lp 2>/dev/null || true; } | awk -v pid="$pid" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'; }
 
 # Waits for the program's one window, other than the one given, to be active; prints its id.
+# A busy machine may take many seconds to start the program: the limit is a minute.
 await_window() {
     local previous=${1:-none} list id active
-    for _ in $(seq 200); do
+    for _ in $(seq 1200); do
         list=$(windows)
         if [ "$(printf '%s\n' "$list" | grep -c .)" = 1 ]; then
             id=${list%% *}

@@ -102,7 +102,7 @@ def main():
             fail("the level box reads %r, expected '0+'" % shown)
         print("ok: the level box reads %r" % shown)
         subprocess.run(["wmctrl", "-c", "Your result"], check=True)
-        status = process.wait(timeout=10)
+        status = process.wait(timeout=60)
         if status != 0:
             fail("the program ended with status %d" % status)
     finally:

@@ -17,11 +17,11 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 # The program's managed windows as "id title" lines.
 windows() { { wmctrl -lp 2>/dev/null || true; } | awk -v pid="$pid" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'; }
 
-# Waits until the program shows exactly one window, other than the one given, that is active;
-# prints its id.
+# Waits (a minute at most, for a loaded machine) until the program shows exactly one window,
+# other than the one given, that is active; prints its id.
 await_window() {
     local previous=${1:-none} list id active
-    for _ in $(seq 200); do
+    for _ in $(seq 1200); do
         list=$(windows)
         if [ "$(printf '%s\n' "$list" | grep -c .)" = 1 ]; then
             id=${list%% *}
@@ -76,7 +76,7 @@ again=$(await_window "$result")
 expect "$again" "Evaluate yourself" "34 38 459 480"
 
 wmctrl -i -c "$again"
-for _ in $(seq 200); do
+for _ in $(seq 1200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
 done

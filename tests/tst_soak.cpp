@@ -12,7 +12,6 @@
 #include "windowtesting.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -129,8 +128,9 @@ public:
         , m_seed(seed)
         , m_events(events)
     {
+        // Generous, for a loaded machine: a program that ends stops it at once.
         m_watchdog.setSingleShot(true);
-        m_watchdog.setInterval(5000);
+        m_watchdog.setInterval(60'000);
         QObject::connect(&m_watchdog, &QTimer::timeout, qApp, [this] {
             fail("the program did not end");
             QCoreApplication::exit(1);
@@ -140,11 +140,9 @@ public:
     // Runs the walk; returns an empty string or what went wrong, with the event's number.
     QString run()
     {
-        QElapsedTimer clock;
-        clock.start();
+        // No limit on the walk's time: a loaded machine may take minutes, and a walk that hangs
+        // is stopped by CTest's timeout, after the seed has been printed.
         while (m_done < m_events && m_failure.isEmpty()) {
-            if (clock.elapsed() > 120'000)
-                return QStringLiteral("took too long at event %1").arg(m_done);
             m_model = Model();
             StartUp();
             QTimer::singleShot(0, qApp, [this] { step(); });

@@ -448,15 +448,18 @@ void TranslationsTest::arabicFocusOrderIsUnchanged()
     CheckTabCycle(window, {"Command1", "Picture1", "Picture2", "Picture3"});
     CloseFromTitleBar(window);
 
-    // First statement down to Next, though the boxes stand at the right edge.
-    QWidget *page = OpenPage(2);
-    QVERIFY(page);
-    QStringList order;
-    for (int row = 1; row <= kStatementsOnPage[1]; ++row)
-        order << QStringLiteral("Check%1").arg(row);
-    order << QStringLiteral("Cmd1");
-    CheckTabCycle(page, order);
-    CloseFromTitleBar(page);
+    // On every page, first statement down to Next, though the boxes stand at the right edge.
+    for (int number = 1; number <= 7; ++number) {
+        QWidget *page = OpenPage(number);
+        QVERIFY(page);
+        QStringList order;
+        for (int row = 1; row <= kStatementsOnPage[number - 1]; ++row)
+            order << QStringLiteral("Check%1").arg(row);
+        order << QStringLiteral("Cmd1");
+        CheckTabCycle(page, order);
+        CloseFromTitleBar(page);
+        DiscardWindows();
+    }
 
     window = OpenForm(8);
     QVERIFY(window);

@@ -216,7 +216,7 @@
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>
         <extracomment>Page 5, row 5: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أعرف معرفة عميقة الخلفية الثقافية المشتركة للناس هنا.</translation>
+        <translation>أعرف الخلفية الثقافية المشتركة للناس هنا معرفة عميقة.</translation>
     </message>
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>

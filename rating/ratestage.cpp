@@ -8,54 +8,42 @@
 
 namespace {
 
-enum class Condition {
-    Equals, // total = first
-    Below, // total < first
-    FromBelow, // total >= first and total < second
-};
-using enum Condition;
-
 constexpr LevelCode kReturn = -1; // the action that ends the rules with no result
 
 struct LevelRule
 {
     StageNumber stage;
-    Condition condition;
-    double first;
-    double second;
+    bool (*holds)(TickTotal total);
     LevelCode action; // a level code, or kReturn
 };
 
 // Tried in this order; a rule with a level fires and testing goes on, a return rule stops.
 constexpr LevelRule kLevelRules[] = {
-    {1, Equals, 0, 0, 0},  {2, Below, 10, 0, 1},       {2, Equals, 10, 0, kReturn},
-    {3, Below, 3, 0, 2},   {3, FromBelow, 3, 11, 3},   {3, Equals, 11, 0, kReturn},
-    {4, Below, 3, 0, 4},   {4, FromBelow, 3, 12, 5},   {4, Equals, 12, 0, kReturn},
-    {5, Below, 3, 0, 6},   {5, FromBelow, 3, 8, 7},    {5, Equals, 8, 0, kReturn},
-    {6, Below, 2, 0, 8},   {6, Equals, 2, 0, kReturn}, {7, Below, 5, 0, 9},
-    {7, Equals, 5, 0, 10},
+    {1, [](TickTotal total) { return total == 0; }, 0},
+    {2, [](TickTotal total) { return total < 10; }, 1},
+    {2, [](TickTotal total) { return total == 10; }, kReturn},
+    {3, [](TickTotal total) { return total < 3; }, 2},
+    {3, [](TickTotal total) { return total >= 3 && total < 11; }, 3},
+    {3, [](TickTotal total) { return total == 11; }, kReturn},
+    {4, [](TickTotal total) { return total < 3; }, 4},
+    {4, [](TickTotal total) { return total >= 3 && total < 12; }, 5},
+    {4, [](TickTotal total) { return total == 12; }, kReturn},
+    {5, [](TickTotal total) { return total < 3; }, 6},
+    {5, [](TickTotal total) { return total >= 3 && total < 8; }, 7},
+    {5, [](TickTotal total) { return total == 8; }, kReturn},
+    {6, [](TickTotal total) { return total < 2; }, 8},
+    {6, [](TickTotal total) { return total == 2; }, kReturn},
+    {7, [](TickTotal total) { return total < 5; }, 9},
+    {7, [](TickTotal total) { return total == 5; }, 10},
 };
-
-bool Holds(const LevelRule &rule, double total)
-{
-    switch (rule.condition) {
-    case Equals:
-        return total == rule.first;
-    case Below:
-        return total < rule.first;
-    case FromBelow:
-        return total >= rule.first && total < rule.second;
-    }
-    return false;
-}
 
 } // namespace
 
-void RateStage(const StageNumber &stage, const TickTotal &tickTotal, ResultShown &resultShown)
+void RateStage(StageNumber stage, TickTotal tickTotal, ResultShown &resultShown)
 {
     resultShown = 0;
     for (const LevelRule &rule : kLevelRules) {
-        if (stage != rule.stage || !Holds(rule, tickTotal))
+        if (stage != rule.stage || !rule.holds(tickTotal))
             continue;
         if (rule.action == kReturn)
             return;
@@ -66,9 +54,8 @@ void RateStage(const StageNumber &stage, const TickTotal &tickTotal, ResultShown
 void ShowResult(LevelCode levelCode, ResultShown &resultShown)
 {
     OpenWindow(Window::Form8);
-    for (LevelCode code = kLowestLevel; code <= kHighestLevel; ++code) {
-        if (levelCode == code)
-            SetText(Window::Form8, "Text1", LevelLabels()[code]);
-    }
+    // A code without a label leaves the level box as the window was built.
+    if (levelCode >= kLowestLevel && levelCode <= kHighestLevel)
+        SetText(Window::Form8, "Text1", LevelLabels()[levelCode]);
     resultShown = 1;
 }

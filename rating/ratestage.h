@@ -7,7 +7,7 @@
 
 // Runs the level rules for a page just answered. Leaves resultShown at 0 when the next page is
 // to follow, or opens the result window with the level and sets resultShown to 1.
-void RateStage(const StageNumber &stage, const TickTotal &tickTotal, ResultShown &resultShown);
+void RateStage(StageNumber stage, TickTotal tickTotal, ResultShown &resultShown);
 
 // Opens the result window, writes the level's label into it and sets resultShown to 1.
 void ShowResult(LevelCode levelCode, ResultShown &resultShown);

@@ -44,7 +44,9 @@ void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
 
 int main(int, char *argv[])
 {
+#ifndef Q_OS_WIN
     ChooseWindowSystem();
+#endif
     // The program takes no command line: the toolkit sees the program's name alone.
     int argc = 1;
     char *arguments[] = {argv[0], nullptr};
@@ -53,7 +55,10 @@ int main(int, char *argv[])
     qInstallMessageHandler(toolkitMessages);
 
     InstallTranslations();
+#ifndef Q_OS_WIN
+    // Windows has the designs' fonts of its own; elsewhere faces with their metrics stand in.
     InstallFontSubstitutes();
+#endif
     InstallAccessibleWindows();
     WireButtons(ButtonWirings());
     InstallInputGuard();

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Self-rating Team
 # SPDX-License-Identifier: MIT
 # The real program on a real X server with a window manager: it opens on one window, a pass
-# through the pages by keyboard ends on a result, Again by mouse starts over, and closing the
-# open window from its title bar ends the program with status 0.
+# through the pages by keyboard ends on a result, Again by mouse starts over, a pass by mouse
+# ends on a result, Again by keyboard starts over, and closing the open window from its title
+# bar ends the program with status 0.
 # Usage (inside tools/x-session): smoke_x11.sh PATH-TO-self-rating
 set -euo pipefail
 program=$1
@@ -36,6 +37,17 @@ await_window() {
     fail "expected one new active window, found: $(windows | tr '\n' ';')"
 }
 
+# Presses a key that opens another window and lets go of it once that window is active, as a
+# finger does; prints the new window's id. A release sent while no window has the focus reaches
+# no window: Wine's programs would then take the key's next press for a repeat.
+press_into_new_window() { # key previous-window
+    local id
+    xdotool keydown "$1"
+    id=$(await_window "$2") || exit 1
+    xdotool keyup "$1"
+    echo "$id"
+}
+
 title_of() { windows | awk -v id="$1" '$1 == id { $1 = ""; sub(/^ /, ""); print }'; }
 
 # The client area's place and size, as "left top width height".
@@ -56,17 +68,15 @@ expect() { # id title geometry
 start=$(await_window)
 expect "$start" "Evaluate yourself" "211 208 312 249"
 
-xdotool key Return # Get started has the focus
-page1=$(await_window "$start")
+page1=$(press_into_new_window Return "$start") # Get started has the focus
 expect "$page1" "Evaluate yourself" "34 38 459 480"
 
-xdotool key space Tab Return # tick the one statement, then Next
-page2=$(await_window "$page1")
+xdotool key space Tab # tick the one statement, then to Next
+page2=$(press_into_new_window Return "$page1")
 expect "$page2" "Evaluate yourself" "48 38 459 480"
 
 for _ in $(seq 10); do xdotool key Tab; done # nothing ticked: through the boxes to Next
-xdotool key Return
-result=$(await_window "$page2")
+result=$(press_into_new_window Return "$page2")
 expect "$result" "Your result" "137 69 312 213"
 
 # Again, by mouse: its centre lies 16 + 28, 176 + 12 pixels into the client area.
@@ -75,7 +85,24 @@ xdotool mousemove $((left + 44)) $((top + 188)) click 1
 again=$(await_window "$result")
 expect "$again" "Evaluate yourself" "34 38 459 480"
 
-wmctrl -i -c "$again"
+# A pass by mouse: Check1's box and Next's centre, in pixels into the client area.
+click_at() { # id x y
+    local left top
+    read -r left top _ _ < <(client_geometry "$1")
+    xdotool mousemove $((left + $2)) $((top + $3)) click 1
+}
+click_at "$again" 16 48
+click_at "$again" 420 460
+page2=$(await_window "$again")
+expect "$page2" "Evaluate yourself" "48 38 459 480"
+click_at "$page2" 420 460
+result=$(await_window "$page2")
+expect "$result" "Your result" "137 69 312 213"
+
+last=$(press_into_new_window Return "$result") # Again has the focus
+expect "$last" "Evaluate yourself" "34 38 459 480"
+
+wmctrl -i -c "$last"
 for _ in $(seq 1200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05

@@ -146,6 +146,7 @@ public:
             m_model = Model();
             StartUp();
             QTimer::singleShot(0, qApp, [this] { step(); });
+            const LoopWaker waker;
             const int status = QApplication::exec();
             m_watchdog.stop();
             if (!m_failure.isEmpty())

@@ -280,9 +280,15 @@ void CloseFromTitleBar(QWidget *window)
     window->windowHandle()->close();
 }
 
+LoopWaker::LoopWaker()
+{
+    m_timer.start(10);
+}
+
 int RunProgramLoop(const std::function<void()> &firstStep, int timeoutMs)
 {
     QTimer::singleShot(0, qApp, firstStep);
+    const LoopWaker waker;
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, qApp,

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -93,6 +94,19 @@ void TickBoxes(QWidget *page, int count);
 
 // Closes the window as its title bar's close box does.
 void CloseFromTitleBar(QWidget *window);
+
+// While it exists, wakes the event loop every few milliseconds, so that the loop sees at once
+// that the program has asked to end. On Windows a nested processEvents() after the request, as a
+// key click runs for the key's release, takes the wake-up that QCoreApplication::exit() gives the
+// loop, which would then sleep until the next event.
+class LoopWaker
+{
+public:
+    LoopWaker();
+
+private:
+    QTimer m_timer;
+};
 
 // Runs the event loop, starting with the given step, until the program ends or the timeout
 // passes. Returns the exit status, or kStillRunning when the program did not end.

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Self-rating Team
+# SPDX-License-Identifier: MIT
+# The Windows build under Wine, in a private Wine prefix: the portable folder holds everything
+# the program needs besides Windows itself; the Qt Test suites pass; the program from the
+# unpacked zip passes the smoke test; the installer installs silently, the installed program
+# passes the smoke test, and the uninstaller removes it.
+# Usage (inside tools/x-session, as tools/windows runs it):
+#   windows_check.sh BUILD-DIR INSTALLER ZIP WINDOWS-QT RUNTIME-DIR...
+set -euo pipefail
+build=$(realpath "$1")
+installer=$(realpath "$2")
+zip=$(realpath "$3")
+qt=$4
+shift 4
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A fresh prefix, whose font replacements give the design's Windows fonts faces with their
+# metrics: Liberation Sans for Arial and MS Sans Serif, DejaVu Sans for Verdana.
+wine wineboot --init >/dev/null 2>&1
+wineserver -w
+for replacement in "Arial=Liberation Sans" "MS Sans Serif=Liberation Sans" "Verdana=DejaVu Sans"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${replacement%%=*}" /t REG_SZ \
+        /d "${replacement#*=}" /f >/dev/null 2>&1
+done
+wineserver -w
+# One server for every run that follows.
+wineserver -p
+echo "ok: a fresh Wine prefix"
+
+# --- The portable folder -----------------------------------------------------------------------
+mkdir -p "$WINEPREFIX/drive_c/portable"
+unzip -q "$zip" -d "$WINEPREFIX/drive_c/portable"
+folder=$WINEPREFIX/drive_c/portable/$(basename "$zip" .zip)
+[ -f "$folder/self-rating.exe" ] || fail "the zip holds no $(basename "$zip" .zip)/self-rating.exe"
+
+# Every DLL a file of the folder imports is in the folder or is part of Windows: a system DLL,
+# or one of the API sets that Windows' loader resolves by name.
+system32=$WINEPREFIX/drive_c/windows/system32
+shipped=$(find "$folder" -iname '*.dll' -printf '%f\n' | tr '[:upper:]' '[:lower:]')
+windows_own=$(find "$system32" -maxdepth 1 -iname '*.dll' -printf '%f\n' | tr '[:upper:]' '[:lower:]')
+while IFS= read -r file; do
+    while IFS= read -r dll; do
+        dll=$(tr '[:upper:]' '[:lower:]' <<<"$dll")
+        grep -qxF "$dll" <<<"$shipped" && continue
+        grep -qxF "$dll" <<<"$windows_own" && continue
+        [[ $dll == api-ms-win-* || $dll == ext-ms-win-* ]] && continue
+        fail "${file#"$folder"/} needs $dll, which is neither in the folder nor part of Windows"
+    done < <(x86_64-w64-mingw32-objdump -p "$file" | awk '/DLL Name:/ { print $3 }')
+done < <(find "$folder" -iname '*.exe' -o -iname '*.dll')
+echo "ok: the folder needs nothing but itself and Windows ($(find "$folder" -type f | wc -l) files)"
+
+headers=$(x86_64-w64-mingw32-objdump -p "$folder/self-rating.exe")
+grep -q 'Subsystem.*Windows GUI' <<<"$headers" || fail "self-rating.exe opens a console"
+for type in 3 e 10; do # icon images, icon group, version information (in hexadecimal)
+    grep -Eqi "Entry: ID: 0x0*$type\\b" <<<"$headers" || fail "self-rating.exe has no resource of type $type"
+done
+strings -el "$folder/self-rating.exe" | grep -qx 'Self-rating' || fail "self-rating.exe carries no product name"
+echo "ok: a windowed executable with its icon and version information"
+
+# --- The Qt Test suites, on Qt's offscreen platform --------------------------------------------
+# Qt's offscreen platform reads its fonts from one folder.
+mkdir "$work/fonts"
+for face in liberation/LiberationSans-Regular liberation/LiberationSans-Bold \
+        dejavu/DejaVuSans dejavu/DejaVuSans-Bold; do
+    ln -s "/usr/share/fonts/truetype/$face.ttf" "$work/fonts/"
+done
+path="$(windows_path "$qt/bin")"
+for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
+# Qt Test writes to the debugger's log rather than to a pipe unless told otherwise.
+WINEPATH=$path QT_QPA_FONTDIR=$(windows_path "$work/fonts") QT_FORCE_STDERR_LOGGING=1 \
+    ctest --test-dir "$build" --output-on-failure --timeout 300 -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" \
+    || fail "a Qt Test suite failed under Wine"
+
+# --- The program, from the zip and from the installer ------------------------------------------
+smoke() { # windows-path-of-the-program
+    printf '#!/bin/sh\nexec wine %q\n' "$1" >"$work/program"
+    chmod +x "$work/program"
+    QT_QPA_PLATFORM= "$here/smoke_x11.sh" "$work/program" || fail "the smoke test failed on $1"
+}
+smoke 'C:\portable\'"$(basename "$zip" .zip)"'\self-rating.exe'
+
+cp "$installer" "$WINEPREFIX/drive_c/setup.exe"
+wine 'C:\setup.exe' /S
+installed=$WINEPREFIX/drive_c/Program\ Files/Self-rating
+[ -f "$installed/self-rating.exe" ] || fail "the installer put no self-rating.exe into Program Files"
+menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Self-rating
+[ -f "$menu/Self-rating.lnk" ] || fail "the installer made no Start-menu entry"
+[ -f "$installed/Uninstall.exe" ] || fail "the installer left no uninstaller"
+echo "ok: the installer installed the program, its Start-menu entry and its uninstaller"
+smoke 'C:\Program Files\Self-rating\self-rating.exe'
+
+# The uninstaller hands over to a copy of itself and returns at once: wait until it is done.
+wine 'C:\Program Files\Self-rating\Uninstall.exe' /S
+for _ in $(seq 600); do
+    [ -e "$installed" ] || [ -e "$menu" ] || break
+    sleep 0.1
+done
+[ -e "$installed/self-rating.exe" ] && fail "the uninstaller left the program"
+[ -e "$menu" ] && fail "the uninstaller left the Start-menu entry"
+echo "ok: the uninstaller removed the program and its Start-menu entry"

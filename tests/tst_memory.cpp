@@ -33,7 +33,7 @@ void Pass()
     ClickOn(Find<QPushButton>(page, "Cmd1"));
     ClickOn(Find<QPushButton>(OpenWindow(), "Cmd1"));
     QWidget *result = OpenWindow();
-    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("0+"));
+    QCOMPARE(TextOf(result, "Text1"), QStringLiteral("0+"));
     ClickOn(Find<QPushButton>(result, "Cmd2"));
     FlushDeferredDeletes();
 }
@@ -90,7 +90,7 @@ void MemoryTest::onePass()
         ClickOn(Find<QPushButton>(page, "Cmd1"));
     }
     QWidget *result = OpenWindow();
-    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("5"));
+    QCOMPARE(TextOf(result, "Text1"), QStringLiteral("5"));
     ClickOn(Find<QPushButton>(result, "Cmd2"));
     CloseFromTitleBar(OpenWindow());
 }

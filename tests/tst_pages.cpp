@@ -45,8 +45,6 @@ private slots:
     void tabCycle_data() { AddPageRows(); }
     void tabCycle();
     void keysOnTickBoxes();
-    void keysOnNext_data() { AddButtonKeyRows(); }
-    void keysOnNext();
     void noAccessKeys();
     void toolTipOnFirstPageOnly_data() { AddPageRows(); }
     void toolTipOnFirstPageOnly();
@@ -104,7 +102,7 @@ void PagesTest::design()
         QCOMPARE(font.pixelSize(), 13);
         QVERIFY(!font.bold());
     }
-    QVERIFY(!Find<QCheckBox>(window, qPrintable(Name("Check", int(std::ssize(design.rows)) + 1))));
+    QVERIFY(!Has<QCheckBox>(window, qPrintable(Name("Check", int(std::ssize(design.rows)) + 1))));
 
     auto *next = Find<QPushButton>(window, "Cmd1");
     QVERIFY(next);
@@ -251,23 +249,9 @@ void PagesTest::keysOnTickBoxes()
 
     PressKey(page, Qt::Key_Tab);
     PressKey(page, Qt::Key_Space);
-    QVERIFY(Find<QCheckBox>(page, "Check2")->isChecked());
+    QVERIFY(IsTicked(page, "Check2"));
     QVERIFY(!first->isChecked());
     CloseFromTitleBar(page);
-}
-
-void PagesTest::keysOnNext()
-{
-    QFETCH(Qt::Key, key);
-    QWidget *page = OpenPage(1);
-    QVERIFY(page);
-    PressKey(page, Qt::Key_Tab);
-    QCOMPARE(FocusName(), QStringLiteral("Cmd1"));
-    PressKey(page, key);
-    QWidget *result = OpenWindow();
-    QVERIFY(result);
-    QCOMPARE(result->objectName(), QStringLiteral("Form8"));
-    CloseFromTitleBar(result);
 }
 
 void PagesTest::noAccessKeys()
@@ -278,7 +262,7 @@ void PagesTest::noAccessKeys()
     for (Qt::Key key : {Qt::Key_N, Qt::Key_I, Qt::Key_C})
         PressKey(page, key, Qt::AltModifier);
     QCOMPARE(OpenWindow(), page);
-    QVERIFY(!Find<QCheckBox>(page, "Check1")->isChecked());
+    QVERIFY(!IsTicked(page, "Check1"));
     QCOMPARE(FocusName(), QStringLiteral("Check1"));
     CloseFromTitleBar(page);
 }
@@ -311,7 +295,7 @@ void PagesTest::clickOnStatementChangesNothing()
     ClickOn(statement);
     ClickOn(statement, QPoint(2, 2));
     ClickOn(Find<QLabel>(page, "Label1"));
-    QVERIFY(!Find<QCheckBox>(page, "Check1")->isChecked());
+    QVERIFY(!IsTicked(page, "Check1"));
     QCOMPARE(FocusName(), QStringLiteral("Check2"));
     QCOMPARE(OpenWindow(), page);
     CloseFromTitleBar(page);

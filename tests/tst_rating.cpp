@@ -97,7 +97,7 @@ void RatingTest::rateStage()
     QCOMPARE(ExistingWindowNames(), QStringList {"Form8"});
     QWidget *result = OpenWindow();
     QVERIFY(result);
-    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), outcome);
+    QCOMPARE(TextOf(result, "Text1"), outcome);
     CloseWindow(Window::Form8);
 }
 
@@ -126,7 +126,7 @@ void RatingTest::showResult()
     QWidget *result = OpenWindow();
     QVERIFY(result);
     QCOMPARE(result->objectName(), QStringLiteral("Form8"));
-    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), shown);
+    QCOMPARE(TextOf(result, "Text1"), shown);
     CloseWindow(Window::Form8);
 }
 

@@ -39,8 +39,6 @@ private slots:
     void levelInRed();
     void textsFit();
     void focusCycle();
-    void againByKey_data() { AddButtonKeyRows(); }
-    void againByKey();
     void exitByKey_data() { AddButtonKeyRows(); }
     void exitByKey();
     void escapeDoesNothing();
@@ -134,7 +132,7 @@ void ResultWindowTest::levelBoxStartsEmpty()
     OpenWindow(Window::Form8);
     QWidget *window = ::OpenWindow();
     QVERIFY(window);
-    QCOMPARE(Find<QLineEdit>(window, "Text1")->text(), QString());
+    QCOMPARE(TextOf(window, "Text1"), QString());
     CloseFromTitleBar(window);
 }
 
@@ -213,18 +211,6 @@ void ResultWindowTest::focusCycle()
     CloseFromTitleBar(window);
 }
 
-void ResultWindowTest::againByKey()
-{
-    QFETCH(Qt::Key, key);
-    QWidget *window = ShowLevel(1);
-    QVERIFY(window);
-    PressKey(window, key); // Again has the focus on opening
-    QWidget *page = OpenWindow();
-    QVERIFY(page);
-    QCOMPARE(page->objectName(), QStringLiteral("Form1"));
-    CloseFromTitleBar(page);
-}
-
 void ResultWindowTest::exitByKey()
 {
     QFETCH(Qt::Key, key);
@@ -246,7 +232,7 @@ void ResultWindowTest::escapeDoesNothing()
     }
     QCOMPARE(RunProgramLoop([window] { PressKey(window, Qt::Key_Escape); }, 200), kStillRunning);
     QCOMPARE(OpenWindow(), window);
-    QCOMPARE(Find<QLineEdit>(window, "Text1")->text(), QStringLiteral("2+"));
+    QCOMPARE(TextOf(window, "Text1"), QStringLiteral("2+"));
     CloseFromTitleBar(window);
 }
 
@@ -276,7 +262,7 @@ void ResultWindowTest::typedLevelIsForgotten()
     QVERIFY(second);
     FlushDeferredDeletes();
     QVERIFY(first.isNull());
-    QCOMPARE(Find<QLineEdit>(second, "Text1")->text(), QStringLiteral("0+"));
+    QCOMPARE(TextOf(second, "Text1"), QStringLiteral("0+"));
     CloseFromTitleBar(second);
 }
 

@@ -24,10 +24,10 @@ QList<QCheckBox *> BoxesOf(QWidget *page)
 {
     QList<QCheckBox *> boxes;
     for (int row = 1;; ++row) {
-        auto *box = Find<QCheckBox>(page, qPrintable(QStringLiteral("Check%1").arg(row)));
-        if (!box)
+        const QByteArray name = "Check" + QByteArray::number(row);
+        if (!Has<QCheckBox>(page, name.constData()))
             return boxes;
-        boxes << box;
+        boxes << Find<QCheckBox>(page, name.constData());
     }
 }
 
@@ -45,6 +45,8 @@ private slots:
     void pass();
     void onlyTheCountMatters_data();
     void onlyTheCountMatters();
+    void keyOnAFocusedButton_data();
+    void keyOnAFocusedButton();
     void keyboardPass();
     void againStartsAFreshPass();
     void passesRepeatAlike();
@@ -151,7 +153,7 @@ void SequenceTest::pass()
     QVERIFY(result);
     QCOMPARE(result->objectName(), QStringLiteral("Form8"));
     QCOMPARE(result->windowTitle(), QStringLiteral("Your result"));
-    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), level);
+    QCOMPARE(TextOf(result, "Text1"), level);
     FlushDeferredDeletes();
     QCOMPARE(ExistingWindowNames(), QStringList {"Form8"});
     CloseFromTitleBar(result);
@@ -186,8 +188,60 @@ void SequenceTest::onlyTheCountMatters()
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), next);
     if (next == QLatin1String("Form8"))
-        QCOMPARE(Find<QLineEdit>(shown, "Text1")->text(), QStringLiteral("0+"));
+        QCOMPARE(TextOf(shown, "Text1"), QStringLiteral("0+"));
     CloseFromTitleBar(shown);
+}
+
+void SequenceTest::keyOnAFocusedButton_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("tabs"); // from the control that has the focus when the window opens
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("opens");
+
+    struct Button
+    {
+        const char *caption;
+        int form;
+        int tabs;
+        const char *name;
+        const char *opens;
+    };
+    struct Key
+    {
+        const char *name;
+        Qt::Key key;
+    };
+    for (const Button &button : {Button {"Get started", 0, 0, "Command1", "Form1"},
+                                 Button {"Next", 1, 1, "Cmd1", "Form8"},
+                                 Button {"Again", 8, 0, "Cmd2", "Form1"}}) {
+        for (const Key &key : {Key {"Return", Qt::Key_Return}, Key {"Enter", Qt::Key_Enter},
+                               Key {"Space", Qt::Key_Space}}) {
+            QTest::addRow("%s, %s", button.caption, key.name)
+                << button.form << button.tabs << button.name << key.key << button.opens;
+        }
+    }
+}
+
+void SequenceTest::keyOnAFocusedButton()
+{
+    QFETCH(int, form);
+    QFETCH(int, tabs);
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, opens);
+
+    QWidget *window = OpenForm(form); // page 1 left clear: Next ends on the result
+    QVERIFY(window);
+    for (int tab = 0; tab < tabs; ++tab)
+        PressKey(window, Qt::Key_Tab);
+    QCOMPARE(FocusName(), button);
+    PressKey(window, key);
+    QWidget *opened = OpenWindow();
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), opens);
+    CloseFromTitleBar(opened);
 }
 
 void SequenceTest::keyboardPass()
@@ -202,18 +256,18 @@ void SequenceTest::keyboardPass()
             PressKey(window, Qt::Key_Space);
             PressKey(window, Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Cmd1"));
+        QCOMPARE(FocusName(), QStringLiteral("Cmd1"));
         PressKey(window, page % 2 ? Qt::Key_Return : Qt::Key_Space);
     }
     QWidget *result = OpenWindow();
     QVERIFY(result);
-    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("5"));
+    QCOMPARE(TextOf(result, "Text1"), QStringLiteral("5"));
 
     PressKey(result, Qt::Key_Return); // Again has the focus
     QWidget *first = OpenWindow();
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("Form1"));
-    QVERIFY(!Find<QCheckBox>(first, "Check1")->isChecked());
+    QVERIFY(!IsTicked(first, "Check1"));
     CloseFromTitleBar(first);
 }
 
@@ -223,8 +277,10 @@ void SequenceTest::againStartsAFreshPass()
     ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
     answerPages({1, 10, 11, 5});
     QWidget *result = OpenWindow();
-    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("2+"));
-    QTest::keyClicks(Find<QLineEdit>(result, "Text1"), "typed");
+    QCOMPARE(TextOf(result, "Text1"), QStringLiteral("2+"));
+    auto *level = Find<QLineEdit>(result, "Text1");
+    QVERIFY(level);
+    QTest::keyClicks(level, "typed");
 
     ClickOn(Find<QPushButton>(result, "Cmd2"));
     QCOMPARE(OpenWindowNames(), QStringList {"Form1"});
@@ -235,7 +291,7 @@ void SequenceTest::againStartsAFreshPass()
     answerPages({1, 10, 2});
     result = OpenWindow();
     QVERIFY(result);
-    QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("1"));
+    QCOMPARE(TextOf(result, "Text1"), QStringLiteral("1"));
     CloseFromTitleBar(result);
 }
 
@@ -248,7 +304,7 @@ void SequenceTest::passesRepeatAlike()
         answerPages({1, ticks});
         QWidget *result = OpenWindow();
         QVERIFY(result);
-        QCOMPARE(Find<QLineEdit>(result, "Text1")->text(), QStringLiteral("0+"));
+        QCOMPARE(TextOf(result, "Text1"), QStringLiteral("0+"));
         ClickOn(Find<QPushButton>(result, "Cmd2"));
         FlushDeferredDeletes();
         QCOMPARE(ExistingWindowNames(), QStringList {"Form1"});

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-// The start window: credits, emblem and banner at their places, and the keys of Get started.
+// The start window: credits, emblem and banner at their places, and the keys on its pictures.
 
 #include "content/credits.h"
 #include "flow/sequence.h"
@@ -60,8 +60,6 @@ private slots:
     void creditsFit();
     void pictures();
     void picturesAreUnscaledFromTheCorner();
-    void getStartedByKey_data() { AddButtonKeyRows(); }
-    void getStartedByKey();
     void focusCycle();
     void keysOnPictures();
     void focusedPictureLooksTheSame();
@@ -233,18 +231,6 @@ void StartWindowTest::picturesAreUnscaledFromTheCorner()
     }
     QVERIFY2(cut > 0, "the banner's last columns are clear, so no cut could show");
     CloseFromTitleBar(window);
-}
-
-void StartWindowTest::getStartedByKey()
-{
-    QFETCH(Qt::Key, key);
-    QWidget *window = OpenStart();
-    QVERIFY(window);
-    PressKey(window, key);
-    QWidget *page = OpenWindow();
-    QVERIFY(page);
-    QCOMPARE(page->objectName(), QStringLiteral("Form1"));
-    CloseFromTitleBar(page);
 }
 
 void StartWindowTest::focusCycle()

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -205,6 +206,8 @@ void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
                                               {Qt::ControlModifier, Qt::Key_Control},
                                               {Qt::AltModifier, Qt::Key_Alt},
                                               {Qt::MetaModifier, Qt::Key_Meta}};
+    if (!window)
+        return;
     // As a keyboard does, the release goes where the press went, however the press ended.
     QPointer<QWindow> handle = window->windowHandle();
     Qt::KeyboardModifiers held;
@@ -253,8 +256,30 @@ void MouseAt(QEvent::Type type, QPoint global, int timestamp)
         = qMax(QTest::lastMouseTimestamp, timestamp + QTest::mouseDoubleClickInterval);
 }
 
+void FailMissingControl(const QWidget *window, const char *kind, const char *name)
+{
+    QTest::qFail(qPrintable(QStringLiteral("%1 has no %2 named %3")
+                                .arg(window->objectName(), QLatin1String(kind),
+                                     QLatin1String(name))),
+                 __FILE__, __LINE__);
+}
+
+QString TextOf(QWidget *window, const char *textBox)
+{
+    const auto *box = Find<QLineEdit>(window, textBox);
+    return box ? box->text() : QString();
+}
+
+bool IsTicked(QWidget *window, const char *tickBox)
+{
+    const auto *box = Find<QCheckBox>(window, tickBox);
+    return box && box->isChecked();
+}
+
 void ClickOn(QWidget *control, QPoint at)
 {
+    if (!control)
+        return;
     if (at == QPoint(-1, -1))
         at = control->rect().center();
     QWidget *window = control->window();
@@ -277,7 +302,8 @@ void TickBoxes(QWidget *page, int count)
 
 void CloseFromTitleBar(QWidget *window)
 {
-    window->windowHandle()->close();
+    if (window)
+        window->windowHandle()->close();
 }
 
 LoopWaker::LoopWaker()

@@ -64,10 +64,33 @@ QWidget *OpenWindow();
 // Every object of the program's windows that exists, open or waiting to be destroyed.
 QStringList ExistingWindowNames();
 
+// Fails the running test: the window lacks the control that the test looks for.
+void FailMissingControl(const QWidget *window, const char *kind, const char *name);
+
+// A control of a window, by name. A control that is not there fails the running test with the
+// window's and the control's names and gives null, which the helpers below take as nothing to
+// do, so that the test function ends on that failure instead of a crash. Null for a window gives
+// null too: the failure that gave the null window has been reported already.
 template<typename Control> Control *Find(QWidget *window, const char *name)
 {
-    return window ? window->findChild<Control *>(QLatin1String(name)) : nullptr;
+    if (!window)
+        return nullptr;
+    auto *control = window->findChild<Control *>(QLatin1String(name));
+    if (!control)
+        FailMissingControl(window, Control::staticMetaObject.className(), name);
+    return control;
 }
+
+// Whether the window has such a control, for tests of what a window must not have.
+template<typename Control> bool Has(QWidget *window, const char *name)
+{
+    return window && window->findChild<Control *>(QLatin1String(name));
+}
+
+// What a text box shows, and whether a tick box is ticked; a missing one fails as Find does and
+// reads as empty or clear.
+QString TextOf(QWidget *window, const char *textBox);
+bool IsTicked(QWidget *window, const char *tickBox);
 
 // A key press and release, delivered to the active window's focus as a keyboard would.
 void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

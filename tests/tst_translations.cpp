@@ -316,7 +316,7 @@ void TranslationsTest::passInEachLanguage()
                  last);
         auto *next = Find<QPushButton>(window, "Cmd1");
         QCOMPARE(next->text(), text("ChecklistPage", "Next"));
-        TickBoxes(window, kStatementsOnPage[page - 1]);
+        TickBoxes(window, StatementCount(page));
         ClickOn(next);
     }
 
@@ -428,7 +428,7 @@ void TranslationsTest::arabicIsMirrored()
     }
 
     // On a page, each tick box stands to the right of its statement.
-    for (int row = 1; form >= 1 && form <= 7 && row <= kStatementsOnPage[form - 1]; ++row) {
+    for (int row = 1; form >= 1 && form <= 7 && row <= StatementCount(form); ++row) {
         auto *box = Find<QCheckBox>(window, qPrintable(QStringLiteral("Check%1").arg(row)));
         QVERIFY(box);
         auto *statement = Find<QLabel>(window, qPrintable(QStringLiteral("Label%1").arg(row + 1)));
@@ -453,7 +453,7 @@ void TranslationsTest::arabicFocusOrderIsUnchanged()
         QWidget *page = OpenPage(number);
         QVERIFY(page);
         QStringList order;
-        for (int row = 1; row <= kStatementsOnPage[number - 1]; ++row)
+        for (int row = 1; row <= StatementCount(number); ++row)
             order << QStringLiteral("Check%1").arg(row);
         order << QStringLiteral("Cmd1");
         CheckTabCycle(page, order);

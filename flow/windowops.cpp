@@ -24,15 +24,6 @@ std::array<QPointer<QWidget>, kWindowCount> openWindows;
 
 std::vector<ButtonWiring> buttonWirings;
 
-const char *NameOf(Window window)
-{
-    static constexpr const char *kNames[] = {
-        "Form0", "Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8",
-    };
-    static_assert(std::size(kNames) == kWindowCount);
-    return kNames[static_cast<std::size_t>(window)];
-}
-
 // A control the program names but the window lacks is a fault of the program: it ends here, in
 // every build, rather than on a null pointer later.
 template<typename Control> Control *ControlOf(QWidget *window, const char *name)
@@ -66,7 +57,7 @@ QWidget *OpenedWindow(Window window)
 {
     QWidget *widget = Slot(window);
     if (!widget)
-        qFatal("%s is not open", NameOf(window));
+        qFatal("Form%d is not open", static_cast<int>(window));
     return widget;
 }
 

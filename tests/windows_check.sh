@@ -16,6 +16,8 @@ shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+passed=0
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 
 work=$(mktemp -d)
@@ -37,7 +39,7 @@ done
 wineserver -w
 # One server for every run that follows.
 wineserver -p
-echo "ok: a fresh Wine prefix"
+ok "a fresh Wine prefix"
 
 # --- The portable folder -----------------------------------------------------------------------
 mkdir -p "$WINEPREFIX/drive_c/portable"
@@ -59,7 +61,7 @@ while IFS= read -r file; do
         fail "${file#"$folder"/} needs $dll, which is neither in the folder nor part of Windows"
     done < <(x86_64-w64-mingw32-objdump -p "$file" | awk '/DLL Name:/ { print $3 }')
 done < <(find "$folder" -iname '*.exe' -o -iname '*.dll')
-echo "ok: the folder needs nothing but itself and Windows ($(find "$folder" -type f | wc -l) files)"
+ok "the folder needs nothing but itself and Windows ($(find "$folder" -type f | wc -l) files)"
 
 headers=$(x86_64-w64-mingw32-objdump -p "$folder/self-rating.exe")
 grep -q 'Subsystem.*Windows GUI' <<<"$headers" || fail "self-rating.exe opens a console"
@@ -67,7 +69,7 @@ for type in 3 e 10; do # icon images, icon group, version information (in hexade
     grep -Eqi "Entry: ID: 0x0*$type\\b" <<<"$headers" || fail "self-rating.exe has no resource of type $type"
 done
 strings -el "$folder/self-rating.exe" | grep -qx 'Self-rating' || fail "self-rating.exe carries no product name"
-echo "ok: a windowed executable with its icon and version information"
+ok "a windowed executable with its icon and version information"
 
 # --- The Qt Test suites, on Qt's offscreen platform --------------------------------------------
 # Qt's offscreen platform reads its fonts from one folder.
@@ -82,12 +84,14 @@ for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
 WINEPATH=$path QT_QPA_FONTDIR=$(windows_path "$work/fonts") QT_FORCE_STDERR_LOGGING=1 \
     ctest --test-dir "$build" --output-on-failure --timeout 300 -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" \
     || fail "a Qt Test suite failed under Wine"
+ok "the Qt Test suites under Wine"
 
 # --- The program, from the zip and from the installer ------------------------------------------
 smoke() { # windows-path-of-the-program
     printf '#!/bin/sh\nexec wine %q\n' "$1" >"$work/program"
     chmod +x "$work/program"
     QT_QPA_PLATFORM= "$here/smoke_x11.sh" "$work/program" || fail "the smoke test failed on $1"
+    ok "the smoke test of $1"
 }
 smoke 'C:\portable\'"$(basename "$zip" .zip)"'\self-rating.exe'
 
@@ -98,7 +102,7 @@ installed=$WINEPREFIX/drive_c/Program\ Files/Self-rating
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Self-rating
 [ -f "$menu/Self-rating.lnk" ] || fail "the installer made no Start-menu entry"
 [ -f "$installed/Uninstall.exe" ] || fail "the installer left no uninstaller"
-echo "ok: the installer installed the program, its Start-menu entry and its uninstaller"
+ok "the installer installed the program, its Start-menu entry and its uninstaller"
 smoke 'C:\Program Files\Self-rating\self-rating.exe'
 
 # The uninstaller hands over to a copy of itself and returns at once: wait until it is done.
@@ -109,4 +113,5 @@ for _ in $(seq 600); do
 done
 [ -e "$installed/self-rating.exe" ] && fail "the uninstaller left the program"
 [ -e "$menu" ] && fail "the uninstaller left the Start-menu entry"
-echo "ok: the uninstaller removed the program and its Start-menu entry"
+ok "the uninstaller removed the program and its Start-menu entry"
+echo "windows: $passed passed, 0 failed"

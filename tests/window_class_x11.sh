@@ -13,12 +13,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-for _ in $(seq 200); do
-    id=$({ wmctrl -lp 2>/dev/null || true; } | awk -v pid="$pid" '$3 == pid { print $1; exit }')
-    [ -n "$id" ] && break
+# A busy machine may take many seconds to start the program: the limit is two minutes, and the
+# wait ends as soon as the window is there.
+id=
+until [ -n "$id" ] || [ "$SECONDS" -ge 120 ]; do
     sleep 0.05
+    id=$({ wmctrl -lp 2>/dev/null || true; } | awk -v pid="$pid" '$3 == pid { print $1; exit }')
 done
-[ -n "$id" ] || fail "the program opened no window"
+[ -n "$id" ] || fail "the program opened no window within two minutes"
 # WM_CLASS(STRING) = "instance", "class"
 actual=$(xprop -id "$id" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
 [ "$actual" = "$class" ] || fail "the window's class is '$actual', the menu entry names '$class'"

@@ -37,11 +37,11 @@ done
 # The program's managed windows as "id title" lines.
 windows() { { wmctrl -lp 2>/dev/null || true; } | awk -v pid="$pid" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'; }
 
-# Waits until the program shows exactly one window, other than the one given, that is active;
-# sets $window to its id.
+# Waits (a minute at most, for the loaded processors) until the program shows exactly one window,
+# other than the one given, that is active; sets $window to its id.
 await_window() {
     local previous=${1:-none} list id active
-    for _ in $(seq 600); do
+    for _ in $(seq 1200); do
         list=$(windows)
         if [ "$(printf '%s\n' "$list" | grep -c .)" = 1 ]; then
             id=${list%% *}
@@ -86,7 +86,7 @@ expect_title() { # id title what
 # Exit, from the result window with the focus on Again, must end the program with status 0.
 expect_exit_from_result() { # what
     xdotool key Tab Return
-    for _ in $(seq 600); do
+    for _ in $(seq 1200); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done

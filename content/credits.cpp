@@ -18,7 +18,7 @@ constexpr Credits kCredits = {
     //: line of 169 px, 11 px Liberation Sans), the team's name in large type, and a closing word
     //: (33 px). Write the three so that they read as one sentence in your language.
     .creditOpening = QT_TRANSLATE_NOOP("StartWindow", "Brought to you by the"),
-    //: The team's name, the middle of the credit sentence: two lines of 241 px in 21 px DejaVu
+    //: The team's name, the middle of the credit sentence: one line of 241 px in 21 px DejaVu
     //: Sans (Verdana 15.75 pt). Keep it, or write it the way your language would.
     .authors = QT_TRANSLATE_NOOP("StartWindow", "Self-rating Team"),
     //: The word that closes the credit sentence, under the team's name: one line of 33 px, 11 px

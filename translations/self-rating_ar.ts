@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>At the moment you are at level</source>
-        <extracomment>The sentence runs over three lines: these words, the level (&quot;0&quot; to &quot;5&quot;) in large red type, and the closing words. Two lines of 289 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), left-aligned.</extracomment>
+        <extracomment>The sentence runs over three lines: these words, the level (&quot;0&quot; to &quot;5&quot;) in large red type, and the closing words. One line of 289 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), left-aligned.</extracomment>
         <translation>أنت الآن في المستوى</translation>
     </message>
     <message>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>of your foreign language studying</source>
-        <extracomment>The words after the level, ending the sentence: three lines of 233 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), centred.</extracomment>
+        <extracomment>The words after the level, ending the sentence: two lines of 233 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), centred.</extracomment>
         <translation>في دراستك للغة الأجنبية</translation>
     </message>
     <message>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Self-rating Team</source>
-        <extracomment>The team&apos;s name, the middle of the credit sentence: two lines of 241 px in 21 px DejaVu Sans (Verdana 15.75 pt). Keep it, or write it the way your language would.</extracomment>
+        <extracomment>The team&apos;s name, the middle of the credit sentence: one line of 241 px in 21 px DejaVu Sans (Verdana 15.75 pt). Keep it, or write it the way your language would.</extracomment>
         <translation>فريق التقييم الذاتي</translation>
     </message>
     <message>

@@ -20,7 +20,7 @@ ResultWindow::ResultWindow(QWidget *parent)
                 QRect(2055, 1035, 4680, 3195));
 
     //: The sentence runs over three lines: these words, the level ("0" to "5") in large red type,
-    //: and the closing words. Two lines of 289 px, 18 px Liberation Sans bold (MS Sans Serif
+    //: and the closing words. One line of 289 px, 18 px Liberation Sans bold (MS Sans Serif
     //: 13.5 pt), left-aligned.
     AddLabel(this, "Label2", QRect(240, 360, 4335, 495), tr("At the moment you are at level"),
              DesignFont(kMsSansSerif, 13.5, true), Qt::AlignLeft);
@@ -37,7 +37,7 @@ ResultWindow::ResultWindow(QWidget *parent)
     //: What a screen reader says for the box that shows the level.
     level->setAccessibleName(tr("Your level"));
 
-    //: The words after the level, ending the sentence: three lines of 233 px, 18 px Liberation
+    //: The words after the level, ending the sentence: two lines of 233 px, 18 px Liberation
     //: Sans bold (MS Sans Serif 13.5 pt), centred.
     AddLabel(this, "Label3", QRect(600, 1560, 3495, 855), tr("of your foreign language studying"),
              DesignFont(kMsSansSerif, 13.5, true), Qt::AlignHCenter);

@@ -77,6 +77,24 @@ def keys(*names):
     subprocess.run(["xdotool", "key", *names], check=True)
 
 
+def close_from_title_bar(title, seconds=60):
+    """Asks the window manager to close the window, as its title bar's close button does. The
+    window is named by its id: wmctrl, given a title, reads every window that the manager lists,
+    and ends with BadWindow when the list still names one that is gone, which a loaded machine
+    shows now and then for the whole rest of a run."""
+    deadline = time.time() + seconds
+    while True:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        ids = found.stdout.split()
+        if len(ids) == 1:
+            subprocess.run(["wmctrl", "-i", "-c", ids[0]], check=True)
+            return
+        if time.time() >= deadline:
+            fail("no one window titled %r to close within %d s, found %r" % (title, seconds, ids))
+        time.sleep(0.1)
+
+
 def main():
     program = sys.argv[1]
     name = os.path.basename(program)
@@ -101,7 +119,7 @@ def main():
         if shown != "0+":
             fail("the level box reads %r, expected '0+'" % shown)
         print("ok: the level box reads %r" % shown)
-        subprocess.run(["wmctrl", "-c", "Your result"], check=True)
+        close_from_title_bar("Your result")
         status = process.wait(timeout=60)
         if status != 0:
             fail("the program ended with status %d" % status)

@@ -10,10 +10,9 @@
 # of the program through Exit.
 # Usage (inside tools/x-session): held_keys_x11.sh PATH-TO-self-rating [ROUNDS]
 set -euo pipefail
+source "$(dirname "$0")/x11_windows.sh"
 program=$1
 rounds=${2:-3}
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Two of the processors this script may use; the program and the load share them.
 cpus=$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')
@@ -34,34 +33,10 @@ for sibling in $(ps -o pid= --ppid "$PPID"); do
     [ "$sibling" = $$ ] || taskset -a -pc "$cpus" "$sibling" >/dev/null 2>&1 || true
 done
 
-# The program's managed windows as "id title" lines.
-windows() { { wmctrl -lp 2>/dev/null || true; } | awk -v pid="$pid" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'; }
-
-# Waits (a minute at most, for the loaded processors) until the program shows exactly one window,
-# other than the one given, that is active; sets $window to its id.
-await_window() {
-    local previous=${1:-none} list id active
-    for _ in $(seq 1200); do
-        list=$(windows)
-        if [ "$(printf '%s\n' "$list" | grep -c .)" = 1 ]; then
-            id=${list%% *}
-            active=$(printf '0x%08x' "$(xdotool getactivewindow 2>/dev/null || echo 0)")
-            if [ "$id" != "$previous" ] && [ "$active" = "$id" ]; then
-                window=$id
-                return
-            fi
-        fi
-        sleep 0.05
-    done
-    fail "expected one new active window, found: $(windows | tr '\n' ';')"
-}
-
-title_of() { windows | awk -v id="$1" '$1 == id { $1 = ""; sub(/^ /, ""); print }'; }
-
 start() {
     taskset -c "$cpus" "$program" &
     pid=$!
-    await_window
+    window=$(await_window)
 }
 
 finish() {
@@ -102,11 +77,11 @@ for round in $(seq "$rounds"); do
     what="round $round, Space held on Get started"
     start
     hold space
-    await_window "$window"
+    window=$(await_window "$window")
     expect_title "$window" "Evaluate yourself" "$what"
     page1=$window
     xdotool key Tab Return
-    await_window "$page1"
+    window=$(await_window "$page1")
     expect_title "$window" "Your result" "$what, then Next with nothing ticked"
     finish
     echo "ok: $what"
@@ -117,10 +92,10 @@ for round in $(seq "$rounds"); do
         what="round $round, $key held on Next of page 1 with nothing ticked"
         start
         xdotool key Return
-        await_window "$window"
+        window=$(await_window "$window")
         xdotool key Tab
         hold "$key"
-        await_window "$window"
+        window=$(await_window "$window")
         expect_title "$window" "Your result" "$what"
         expect_exit_from_result "$what"
         echo "ok: $what"
@@ -131,16 +106,16 @@ for round in $(seq "$rounds"); do
     what="round $round, Space held on Next of page 1 with its box ticked"
     start
     xdotool key Return
-    await_window "$window"
+    window=$(await_window "$window")
     xdotool key space Tab
     hold space
-    await_window "$window"
+    window=$(await_window "$window")
     expect_title "$window" "Evaluate yourself" "$what"
     page2=$window
     xdotool key Tab
     for _ in $(seq 9); do xdotool key space Tab; done
     xdotool key Return
-    await_window "$page2"
+    window=$(await_window "$page2")
     expect_title "$window" "Your result" "$what, then nine of page 2's ten boxes ticked"
     finish
     echo "ok: $what"

@@ -7,35 +7,12 @@
 # bar ends the program with status 0.
 # Usage (inside tools/x-session): smoke_x11.sh PATH-TO-self-rating
 set -euo pipefail
+source "$(dirname "$0")/x11_windows.sh"
 program=$1
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-# The program's managed windows as "id title" lines.
-windows() { { wmctrl -lp 2>/dev/null || true; } | awk -v pid="$pid" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'; }
-
-# Waits (a minute at most, for a loaded machine) until the program shows exactly one window,
-# other than the one given, that is active; prints its id.
-await_window() {
-    local previous=${1:-none} list id active
-    for _ in $(seq 1200); do
-        list=$(windows)
-        if [ "$(printf '%s\n' "$list" | grep -c .)" = 1 ]; then
-            id=${list%% *}
-            active=$(printf '0x%08x' "$(xdotool getactivewindow 2>/dev/null || echo 0)")
-            if [ "$id" != "$previous" ] && [ "$active" = "$id" ]; then
-                echo "$id"
-                return
-            fi
-        fi
-        sleep 0.05
-    done
-    fail "expected one new active window, found: $(windows | tr '\n' ';')"
-}
 
 # Presses a key that opens another window and lets go of it once that window is active, as a
 # finger does; prints the new window's id. A release sent while no window has the focus reaches
@@ -46,14 +23,6 @@ press_into_new_window() { # key previous-window
     id=$(await_window "$2") || exit 1
     xdotool keyup "$1"
     echo "$id"
-}
-
-title_of() { windows | awk -v id="$1" '$1 == id { $1 = ""; sub(/^ /, ""); print }'; }
-
-# The client area's place and size, as "left top width height".
-client_geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /^ +Width/ { w = $NF } /^ +Height/ { h = $NF } END { print x, y, w, h }'
 }
 
 expect() { # id title geometry

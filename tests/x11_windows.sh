@@ -1,0 +1,38 @@
+# SPDX-FileCopyrightText: 2026 The Self-rating Team
+# SPDX-License-Identifier: MIT
+# What the checks of the real program on an X server share, read with `source`: finding the
+# program's windows (those of the process in $pid), waiting for the next one, and reading a
+# window's title and client area.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The program's managed windows as "id title" lines.
+windows() { { wmctrl -lp 2>/dev/null || true; } | awk -v pid="$pid" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'; }
+
+# Waits until the program shows exactly one window, other than the one given, that is active;
+# prints its id. A busy machine may take many seconds: the limit is a minute, and the wait ends
+# as soon as the window is there.
+await_window() {
+    local previous=${1:-none} list id active
+    for _ in $(seq 1200); do
+        list=$(windows)
+        if [ "$(printf '%s\n' "$list" | grep -c .)" = 1 ]; then
+            id=${list%% *}
+            active=$(printf '0x%08x' "$(xdotool getactivewindow 2>/dev/null || echo 0)")
+            if [ "$id" != "$previous" ] && [ "$active" = "$id" ]; then
+                echo "$id"
+                return
+            fi
+        fi
+        sleep 0.05
+    done
+    fail "expected one new active window, found: $(windows | tr '\n' ';')"
+}
+
+title_of() { windows | awk -v id="$1" '$1 == id { $1 = ""; sub(/^ /, ""); print }'; }
+
+# The client area's place and size, as "left top width height".
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ +Width/ { w = $NF } /^ +Height/ { h = $NF } END { print x, y, w, h }'
+}

@@ -60,6 +60,13 @@ quint64 KeyId(const QKeyEvent *event)
     return (quint64(1) << 32) | quint32(event->key());
 }
 
+// Enter and Space press the focused button or tick box.
+bool PressesControl(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter
+        || key == Qt::Key_Select;
+}
+
 } // namespace
 
 void InstallInputGuard()
@@ -142,5 +149,8 @@ bool InputGuard::ignoresKey(QWindow *window, const QKeyEvent *event)
     }
     if (key.window != window)
         key.outlived = true;
-    return key.outlived;
+    // In the window that took the press, the repeats of a key that presses a control are
+    // ignored too: a held key presses its control once, however the repeats come. Other keys,
+    // such as Tab, repeat there as usual.
+    return key.outlived || PressesControl(event->key());
 }

@@ -14,4 +14,6 @@
 //   nothing there until it is really released. The X server repeats a held key as a release
 //   and a press with one timestamp; Qt marks the pair as a repeat only when it sees both at
 //   once, so the timestamps decide.
+// - In the window that took its press, a held Enter or Space presses a button or a tick box
+//   once: its repeats do nothing, so that a held Space ticks a box once, not on and off.
 void InstallInputGuard();

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Self-rating Team
 # SPDX-License-Identifier: MIT
 # Held keys on a real X server while the machine is busy: Enter or Space held down on a button
-# for two seconds, long after the window it opens has come up, does nothing in that window.
+# for two seconds, long after the window it opens has come up, does nothing in that window,
+# and Space held down on a tick box ticks it once, not on and off.
 # The program, the X server and the window manager share two processors with busy loops that
 # this script starts and stops: the load under which Qt reads the X server's repeats as fresh
 # presses. Each case ends with keys
@@ -100,6 +101,20 @@ for round in $(seq "$rounds"); do
         expect_exit_from_result "$what"
         echo "ok: $what"
     done
+
+    # Space on page 1's tick box: the box ends ticked, not ticked and cleared again by the
+    # repeats, so Next leads on to page 2 rather than to a result.
+    what="round $round, Space held on page 1's tick box"
+    start
+    xdotool key Return
+    window=$(await_window "$window")
+    page1=$window
+    hold space
+    xdotool key Tab Return
+    window=$(await_window "$page1")
+    expect_title "$window" "Evaluate yourself" "$what, then Next"
+    finish
+    echo "ok: $what"
 
     # Space on Next of page 1, its box ticked: page 2 opens with every box clear, so ticking
     # the other nine leads to a result, not to page 3.

@@ -145,6 +145,8 @@ private slots:
 
     void heldKey_data();
     void heldKey();
+    void heldKeyInItsOwnWindow_data();
+    void heldKeyInItsOwnWindow();
 
     void tickBoxSquare_data();
     void tickBoxSquare();
@@ -424,6 +426,66 @@ void InputTest::heldKey()
                  key == Qt::Key_Space ? QStringList {"Check1"} : QStringList());
     }
     DiscardWindows();
+}
+
+void InputTest::heldKeyInItsOwnWindow_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("markedAsRepeats");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QString>("focus");
+
+    // Page 2, with the focus on its first box; the key is held down through six repeats.
+    for (bool marked : {true, false}) {
+        const char *repeats = marked ? "marked as such" : "unmarked";
+        QTest::addRow("Space held on a tick box ticks it once, repeats %s", repeats)
+            << Qt::Key_Space << marked << QStringList {"Check1"} << "Check1";
+        QTest::addRow("Return held on a tick box does nothing, repeats %s", repeats)
+            << Qt::Key_Return << marked << QStringList() << "Check1";
+        QTest::addRow("Enter held on a tick box does nothing, repeats %s", repeats)
+            << Qt::Key_Enter << marked << QStringList() << "Check1";
+        QTest::addRow("Tab held moves the focus on with every repeat, repeats %s", repeats)
+            << Qt::Key_Tab << marked << QStringList() << "Check8";
+    }
+}
+
+void InputTest::heldKeyInItsOwnWindow()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, markedAsRepeats);
+    QFETCH(QStringList, ticked);
+    QFETCH(QString, focus);
+
+    QWidget *page = OpenForm(2);
+    QVERIFY(page);
+    QCOMPARE(FocusName(), QStringLiteral("Check1"));
+    auto *box = Find<QCheckBox>(page, "Check1");
+    QVERIFY(box);
+    QSignalSpy toggled(box, &QCheckBox::toggled);
+
+    InputSpy spy;
+    const quint64 pressed = KeyTime();
+    SendKey(QEvent::KeyPress, key, pressed);
+    quint64 at = pressed + 500;
+    for (int repeat = 0; repeat < 6; ++repeat, at += 33) {
+        SendKey(QEvent::KeyRelease, key, at, markedAsRepeats);
+        SendKey(QEvent::KeyPress, key, at, markedAsRepeats);
+    }
+    SendKey(QEvent::KeyRelease, key, at);
+
+    QCOMPARE(spy.shown, QStringList());
+    QCOMPARE(Ticked(page), ticked);
+    QCOMPARE(toggled.count(), int(ticked.size()));
+    QCOMPARE(FocusName(), focus);
+
+    // Pressed again, the key works as before.
+    if (key == Qt::Key_Space) {
+        SendKey(QEvent::KeyPress, key, at + 120);
+        SendKey(QEvent::KeyRelease, key, at + 200);
+        QCOMPARE(Ticked(page), QStringList());
+        QCOMPARE(toggled.count(), 2);
+    }
+    CloseFromTitleBar(page);
 }
 
 void InputTest::tickBoxSquare_data()

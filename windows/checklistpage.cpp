@@ -92,12 +92,11 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
     const PageDesign &page = kPages[stage - 1];
     const std::span<const char *const> statements = PageStatements(stage);
 
-    // The larger icon only where the screen scales: setting it costs a page half a millisecond.
-    QStringList iconFiles = {QStringLiteral(":/content/images/smiley.ico")};
-    if (devicePixelRatioF() > 1)
-        iconFiles << QStringLiteral(":/content/images/smiley-64.ico");
+    const QIcon icon
+        = IconOf(QStringLiteral(":/content/images/smiley.ico"),
+                 QStringLiteral(":/content/images/smiley-64.ico"), devicePixelRatioF());
     //: Window title of all seven pages.
-    SetUpWindow(this, page.name, tr("Evaluate yourself"), IconOf(iconFiles),
+    SetUpWindow(this, page.name, tr("Evaluate yourself"), icon,
                 QRect(page.left, page.top, kClientWidth, kClientHeight));
 
     //: The heading of every page: one line of 361 px, 16 px Liberation Sans bold (Arial 12 pt),

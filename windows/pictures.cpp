@@ -27,11 +27,19 @@ QList<QPixmap> ImagesOf(const QString &file)
 
 } // namespace
 
-QIcon IconOf(const QStringList &files)
+QIcon IconOf(const QString &file)
 {
     QIcon icon;
-    for (const QString &file : files) {
-        for (const QPixmap &image : ImagesOf(file))
+    for (const QPixmap &image : ImagesOf(file))
+        icon.addPixmap(image);
+    return icon;
+}
+
+QIcon IconOf(const QString &file, const QString &larger, qreal devicePixelRatio)
+{
+    QIcon icon = IconOf(file);
+    if (devicePixelRatio > 1) {
+        for (const QPixmap &image : ImagesOf(larger))
             icon.addPixmap(image);
     }
     return icon;

@@ -16,7 +16,7 @@ ResultWindow::ResultWindow(QWidget *parent)
 {
     //: Window title.
     SetUpWindow(this, "Form8", tr("Your result"),
-                IconOf({QStringLiteral(":/content/images/sheet.ico")}),
+                IconOf(QStringLiteral(":/content/images/sheet.ico")),
                 QRect(2055, 1035, 4680, 3195));
 
     //: The sentence runs over three lines: these words, the level ("0" to "5") in large red type,

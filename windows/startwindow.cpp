@@ -17,11 +17,10 @@ StartWindow::StartWindow(QWidget *parent)
     : QWidget(parent)
 {
     const Credits &credits = StartCredits();
-    // Its own icon, a red tick mark, unlike the emblem in its corners; the larger size only
-    // where the screen scales, as on the pages.
-    QStringList iconFiles = {QStringLiteral(":/content/images/tickmark.ico")};
-    if (devicePixelRatioF() > 1)
-        iconFiles << QStringLiteral(":/content/images/tickmark-64.ico");
+    // Its own icon, a red tick mark, unlike the emblem in its corners.
+    const QIcon icon
+        = IconOf(QStringLiteral(":/content/images/tickmark.ico"),
+                 QStringLiteral(":/content/images/tickmark-64.ico"), devicePixelRatioF());
     const QPixmap emblem
         = Picture(QStringLiteral(":/content/images/emblem.ico"),
                   QStringLiteral(":/content/images/emblem-64.ico"), devicePixelRatioF());
@@ -32,7 +31,7 @@ StartWindow::StartWindow(QWidget *parent)
     const auto text = [](const char *line) { return tr(line); };
 
     //: Window title. The same words stand in the checklist pages' title.
-    SetUpWindow(this, "Form0", tr("Evaluate yourself"), IconOf(iconFiles),
+    SetUpWindow(this, "Form0", tr("Evaluate yourself"), icon,
                 QRect(3165, 3120, 4680, 3735));
 
     // Boxes that overlap stack in the order they are made: each lies over the one above it.

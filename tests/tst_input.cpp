@@ -122,6 +122,23 @@ QString FirstFocus(const QString &window)
     return QStringLiteral("Check1");
 }
 
+// Holds a key down as the X server sends it: the press, after a while a release and a press with
+// one time stamp for every repeat, and at last the real release. Qt marks such a pair as a
+// repeat only when the press is already queued behind the release, and under load it is not.
+// Returns the time of the real release.
+quint64 HoldKey(Qt::Key key, bool markedAsRepeats)
+{
+    const quint64 pressed = KeyTime();
+    SendKey(QEvent::KeyPress, key, pressed);
+    quint64 at = pressed + 500;
+    for (int repeat = 0; repeat < 6; ++repeat, at += 33) {
+        SendKey(QEvent::KeyRelease, key, at, markedAsRepeats);
+        SendKey(QEvent::KeyPress, key, at, markedAsRepeats);
+    }
+    SendKey(QEvent::KeyRelease, key, at);
+    return at;
+}
+
 // How a second press follows the first one of a double-click.
 enum class Second { AtOnce, WithinInterval, AfterInterval, AtDistance, BeyondDistanceAcross,
                     BeyondDistanceDown };
@@ -391,19 +408,9 @@ void InputTest::heldKey()
     QVERIFY(FocusButton(window, form));
     const QString next = NextWindow(form, allTicked);
 
-    // As the X server sends a held key: the press, after a while a release and a press with
-    // one time stamp for every repeat, and at last the real release. Qt marks such a pair as a
-    // repeat only when the press is already queued behind the release, and under load it is
-    // not; either way, the key does nothing in the window it opened.
+    // Marked as repeats or not, the held key does nothing in the window it opened.
     InputSpy spy;
-    const quint64 pressed = KeyTime();
-    SendKey(QEvent::KeyPress, key, pressed);
-    quint64 at = pressed + 500;
-    for (int repeat = 0; repeat < 6; ++repeat, at += 33) {
-        SendKey(QEvent::KeyRelease, key, at, markedAsRepeats);
-        SendKey(QEvent::KeyPress, key, at, markedAsRepeats);
-    }
-    SendKey(QEvent::KeyRelease, key, at);
+    const quint64 at = HoldKey(key, markedAsRepeats);
 
     QCOMPARE(spy.shown, QStringList {next});
     QCOMPARE(spy.keysIn(next), QStringList());
@@ -464,14 +471,7 @@ void InputTest::heldKeyInItsOwnWindow()
     QSignalSpy toggled(box, &QCheckBox::toggled);
 
     InputSpy spy;
-    const quint64 pressed = KeyTime();
-    SendKey(QEvent::KeyPress, key, pressed);
-    quint64 at = pressed + 500;
-    for (int repeat = 0; repeat < 6; ++repeat, at += 33) {
-        SendKey(QEvent::KeyRelease, key, at, markedAsRepeats);
-        SendKey(QEvent::KeyPress, key, at, markedAsRepeats);
-    }
-    SendKey(QEvent::KeyRelease, key, at);
+    const quint64 at = HoldKey(key, markedAsRepeats);
 
     QCOMPARE(spy.shown, QStringList());
     QCOMPARE(Ticked(page), ticked);

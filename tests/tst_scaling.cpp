@@ -61,9 +61,7 @@ void ScalingTest::cleanup()
 
 void ScalingTest::windowsGrowAsAWhole_data()
 {
-    QTest::addColumn<int>("form");
-    for (int form = 0; form <= 8; ++form)
-        QTest::addRow("Form%d", form) << form;
+    AddFormRows();
 }
 
 void ScalingTest::windowsGrowAsAWhole()

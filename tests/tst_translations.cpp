@@ -173,13 +173,6 @@ bool HasArabicLetter(const QString &text)
                        [](QChar c) { return c.script() == QChar::Script_Arabic && c.isLetter(); });
 }
 
-void AddFormRows()
-{
-    QTest::addColumn<int>("form");
-    for (int form = 0; form <= 8; ++form)
-        QTest::addRow("Form%d", form) << form;
-}
-
 } // namespace
 
 class TranslationsTest : public QObject

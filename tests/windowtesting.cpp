@@ -420,6 +420,13 @@ void AddButtonKeyRows()
     QTest::newRow("Space") << Qt::Key_Space;
 }
 
+void AddFormRows()
+{
+    QTest::addColumn<int>("form");
+    for (int form = 0; form <= 8; ++form)
+        QTest::addRow("Form%d", form) << form;
+}
+
 void VerifyNoWindowLeftOpen()
 {
     const QStringList leftOpen = DiscardWindows();

@@ -179,6 +179,9 @@ QString TextThatDoesNotFit(const QLabel *label);
 // The keys that press a focused push button, as rows of a data-driven test ("key").
 void AddButtonKeyRows();
 
+// Every window, Form0 to Form8, as rows of a data-driven test ("form").
+void AddFormRows();
+
 // For cleanup(): fails the test that left a window of the program open, or during which a window
 // showed while another was on screen, and destroys them all.
 void VerifyNoWindowLeftOpen();

@@ -26,7 +26,17 @@ await_window() {
         fi
         sleep 0.05
     done
-    fail "expected one new active window, found: $(windows | tr '\n' ';')"
+    fail "expected one new active window, found: $(windows | tr '\n' ';') ($(program_state))"
+}
+
+# Whether the program is still there, for a failure's message.
+program_state() {
+    local state
+    state=$(ps -o stat= -p "$pid" 2>/dev/null || true)
+    case $state in
+        '' | Z*) echo "the program has ended" ;;
+        *) echo "the program is still running" ;;
+    esac
 }
 
 title_of() { windows | awk -v id="$1" '$1 == id { $1 = ""; sub(/^ /, ""); print }'; }

@@ -62,15 +62,7 @@ expect_title() { # id title what
 # Exit, from the result window with the focus on Again, must end the program with status 0.
 expect_exit_from_result() { # what
     xdotool key Tab Return
-    for _ in $(seq 1200); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$pid" 2>/dev/null && fail "$1: the result window was no longer there to end the program"
-    local status=0
-    wait "$pid" || status=$?
-    pid=
-    [ "$status" = 0 ] || fail "$1: the program ended with status $status"
+    await_exit "$1, then Exit"
 }
 
 for round in $(seq "$rounds"); do

@@ -72,13 +72,5 @@ last=$(press_into_new_window Return "$result") # Again has the focus
 expect "$last" "Evaluate yourself" "34 38 459 480"
 
 wmctrl -i -c "$last"
-for _ in $(seq 1200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs after its last window was closed"
-status=0
-wait "$pid" || status=$?
-trap - EXIT
-[ "$status" = 0 ] || fail "the program ended with status $status"
+await_exit "its last window closed"
 echo "ok: closing the last window ended the program with status 0"

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Self-rating Team
 # SPDX-License-Identifier: MIT
 # What the checks of the real program on an X server share, read with `source`: finding the
-# program's windows (those of the process in $pid), waiting for the next one, and reading a
-# window's title and client area.
+# program's windows (those of the process in $pid), waiting for the next one or for the program
+# to end, and reading a window's title and client area.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -37,6 +37,19 @@ program_state() {
         '' | Z*) echo "the program has ended" ;;
         *) echo "the program is still running" ;;
     esac
+}
+
+# Waits for the program to end, a minute at most, and for its status to be 0.
+await_exit() { # what
+    for _ in $(seq 1200); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$1: the program is still running"
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" = 0 ] || fail "$1: the program ended with status $status"
 }
 
 title_of() { windows | awk -v id="$1" '$1 == id { $1 = ""; sub(/^ /, ""); print }'; }

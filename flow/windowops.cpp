@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -79,7 +80,12 @@ void KeepOnScreen(QWidget *window, const QMargins &frame)
     QScreen *screen = QGuiApplication::screenAt(client.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect placed = OnScreen(client, frame, screen->availableGeometry());
+    // On a screen scaled by a fraction, a logical pixel of the frame may round up to one more
+    // pixel of the screen's own.
+    const qreal ratio = screen->devicePixelRatio();
+    const int rounding = ratio == qFloor(ratio) ? 0 : 1;
+    const QRect placed = OnScreen(client, frame + QMargins(rounding, rounding, rounding, rounding),
+                                  screen->availableGeometry());
     if (placed != client)
         window->setGeometry(placed);
 }

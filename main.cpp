@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
+#include "desktop/setup.h"
+#include "desktop/windowsystem.h"
 #include "flow/sequence.h"
 #include "flow/windowops.h"
-#include "flow/windowsystem.h"
-#include "windows/accessibility.h"
-#include "windows/fonts.h"
-#include "windows/language.h"
 
 #include <QApplication>
 
@@ -15,7 +13,9 @@
 
 namespace {
 
-// Until the program ends; whatever is still open then is let go of without any closing.
+// Until the program ends. Exit ends it at once, as the result window's design asks, with that
+// window still open: nothing closes it. Whatever is open then is destroyed here, after the loop
+// and before the toolkit goes, without being closed, so that no window outlives the toolkit.
 int RunEventLoop()
 {
     const int status = QApplication::exec();
@@ -28,12 +28,12 @@ int RunEventLoop()
 // missing, and end with status 1 instead. A display that takes the connection but never answers
 // (a server that hangs, or a stale socket) cannot be told apart from a slow one: the toolkit
 // waits for it without a limit, and so does the program.
-QtMessageHandler toolkitMessages = nullptr;
+QtMessageHandler g_toolkitMessages = nullptr;
 
 void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
                               const QString &message)
 {
-    toolkitMessages(type, context, message);
+    g_toolkitMessages(type, context, message);
     if (type == QtFatalMsg) {
         std::fputs("self-rating needs a graphical desktop session, and none could be reached.\n",
                    stderr);
@@ -51,16 +51,11 @@ int main(int, char *argv[])
     // The program takes no command line: the toolkit sees the program's name alone.
     int argc = 1;
     char *arguments[] = {argv[0], nullptr};
-    toolkitMessages = qInstallMessageHandler(ReportUnreachableDisplay);
+    g_toolkitMessages = qInstallMessageHandler(ReportUnreachableDisplay);
     QApplication application(argc, arguments);
-    qInstallMessageHandler(toolkitMessages);
+    qInstallMessageHandler(g_toolkitMessages);
 
-    InstallTranslations();
-#ifndef Q_OS_WIN
-    // Windows has the designs' fonts of its own; elsewhere faces with their metrics stand in.
-    InstallFontSubstitutes();
-#endif
-    InstallAccessibleWindows();
+    SetUpDesktop();
     WireButtons(ButtonWirings());
 
     StartUp();

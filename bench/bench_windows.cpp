@@ -4,12 +4,12 @@
 // In-process benchmarks on Qt's offscreen platform: building, showing and closing each window,
 // one complete pass with every box ticked, and the level rules over every stage and total.
 
+#include "desktop/accessibility.h"
+#include "desktop/fontsubstitutes.h"
 #include "flow/evaluatepage.h"
 #include "flow/sequence.h"
 #include "flow/windowops.h"
 #include "rating/ratestage.h"
-#include "windows/accessibility.h"
-#include "windows/fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>

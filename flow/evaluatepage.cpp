@@ -7,6 +7,7 @@
 #include "rating/ratestage.h"
 
 #include <charconv>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -21,7 +22,23 @@ constexpr PageRow kPageTable[] = {
     {7, Window::Form7, StatementsOnPage(7), std::nullopt},
 };
 
+// Row k of the table is page Formk with stage k, followed by page k+1 on pages 1 to 6.
+constexpr bool EachPageCarriesItsStage()
+{
+    for (int index = 0; index < std::ssize(kPageTable); ++index) {
+        const PageRow &row = kPageTable[index];
+        if (row.stage != index + 1 || static_cast<int>(row.page) != row.stage)
+            return false;
+        const bool last = index + 1 == std::ssize(kPageTable);
+        if (last ? row.next.has_value() : static_cast<int>(row.next.value()) != row.stage + 1)
+            return false;
+    }
+    return std::ssize(kPageTable) == std::ssize(kStatementsOnPage);
+}
+static_assert(EachPageCarriesItsStage());
+
 // A tick box's value goes through its decimal text, so a clear box counts 0 and a ticked one 1.
+// The detour changes no value; it is the design's own way of reading a box, kept step for step.
 double ValueOf(std::int16_t state)
 {
     const std::string text = std::to_string(state);

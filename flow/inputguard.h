@@ -5,9 +5,10 @@
 
 class QWidget;
 
-// Keeps what the user aimed at one window from acting anywhere else. The window operations hand
-// it each window as it opens; from then on it sees every click and key that reaches the window,
-// after the toolkit's own filters (a screen reader's bridge among them) and before any control.
+// Part of the window operations (flow/windowops.h): keeps what the user aimed at one window from
+// acting anywhere else. The window operations install it on each window they open; from then on
+// it sees every click and key that reaches the window, after the toolkit's own filters (a screen
+// reader's bridge among them) and before any control.
 //
 // - A window that is closed, or closing, takes no input at all: a press, release or key that
 //   reaches it late (queued for it before it closed, or sent again by a screen reader's bridge)

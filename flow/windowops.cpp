@@ -23,18 +23,18 @@
 
 namespace {
 
-// The open windows, by name. A closed window's slot is empty even while its object waits for
+// The open windows, by name. A closed window's entry is empty even while its object waits for
 // the running handler to return before it is destroyed.
-std::array<QPointer<QWidget>, kWindowCount> openWindows;
+std::array<QPointer<QWidget>, kWindowCount> g_openWindows;
 
-std::vector<ButtonWiring> buttonWirings;
+std::vector<ButtonWiring> g_buttonWirings;
 
 // Set from the moment the program is asked to end until its event loop has returned.
-bool programEnded = false;
+bool g_programEnded = false;
 
 // The frame that the window manager puts around the program's windows, as seen around the
 // latest window that showed; none is known before the first.
-QMargins frameMargins;
+QMargins g_frameMargins;
 
 // A control the program names but the window lacks is a fault of the program: it ends here, in
 // every build, rather than on a null pointer later.
@@ -48,17 +48,17 @@ template<typename Control> Control *ControlOf(QWidget *window, const char *name)
     return control;
 }
 
-QPointer<QWidget> &Slot(Window window)
+QPointer<QWidget> &OpenWindowEntry(Window window)
 {
-    return openWindows[static_cast<std::size_t>(window)];
+    return g_openWindows[static_cast<std::size_t>(window)];
 }
 
 // Whether the window is the open one: a window that has been closed, or is closing, and every
 // window once the program is ending, takes no input and runs no handler.
 bool TakesInput(const QWidget *window)
 {
-    return !programEnded && window->isVisible()
-        && std::ranges::find(openWindows, window) != openWindows.end();
+    return !g_programEnded && window->isVisible()
+        && std::ranges::find(g_openWindows, window) != g_openWindows.end();
 }
 
 // Where a window is to stand so that its frame lies wholly within the available area of its
@@ -95,7 +95,10 @@ void KeepOnScreen(QWidget *window, const QMargins &frame)
 class FrameWatch : public QObject
 {
 public:
-    explicit FrameWatch(QWidget *window) : QObject(window), m_window(window) { }
+    explicit FrameWatch(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -103,7 +106,7 @@ protected:
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
             const QMargins frame = static_cast<QWindow *>(watched)->frameMargins();
-            frameMargins = frame;
+            g_frameMargins = frame;
             KeepOnScreen(m_window, frame);
             deleteLater();
         }
@@ -122,13 +125,13 @@ QWidget *Build(Window window)
     case Window::Form8:
         return new ResultWindow;
     default:
-        return new ChecklistPage(static_cast<StageNumber>(window));
+        return new ChecklistPage(static_cast<StageNumber>(window)); // Formk: stage k
     }
 }
 
 QWidget *OpenedWindow(Window window)
 {
-    QWidget *widget = Slot(window);
+    QWidget *widget = OpenWindowEntry(window);
     if (!widget)
         qFatal("Form%d is not open", static_cast<int>(window));
     return widget;
@@ -138,46 +141,45 @@ QWidget *OpenedWindow(Window window)
 
 void WireButtons(std::span<const ButtonWiring> wirings)
 {
-    buttonWirings.assign(wirings.begin(), wirings.end());
+    g_buttonWirings.assign(wirings.begin(), wirings.end());
 }
 
 void OpenWindow(Window window)
 {
-    QPointer<QWidget> &slot = Slot(window);
-    // A window the user closed from its title bar keeps its slot until it is destroyed. The
+    QPointer<QWidget> &entry = OpenWindowEntry(window);
+    // A window the user closed from its title bar keeps its entry until it is destroyed. The
     // program ends then, but opening the window again before that must still build it afresh,
     // as the tests do when they close a window and start over.
-    if (!slot || !slot->isVisible()) {
+    if (!entry || !entry->isVisible()) {
         QWidget *widget = Build(window);
         widget->setAttribute(Qt::WA_DeleteOnClose);
-        for (const ButtonWiring &wiring : buttonWirings) {
+        for (const ButtonWiring &wiring : g_buttonWirings) {
             if (wiring.window != window)
                 continue;
-            QObject::connect(ControlOf<QPushButton>(widget, wiring.button),
-                             &QPushButton::clicked, widget,
-                             [widget, onClick = wiring.onClick] {
+            QObject::connect(ControlOf<QPushButton>(widget, wiring.button), &QPushButton::clicked,
+                             widget, [widget, onClick = wiring.onClick] {
                                  if (TakesInput(widget))
                                      onClick();
                              });
         }
-        slot = widget;
-        KeepOnScreen(widget, frameMargins);
+        entry = widget;
+        KeepOnScreen(widget, g_frameMargins);
         widget->show();
         GuardInput(widget, TakesInput);
         widget->windowHandle()->installEventFilter(new FrameWatch(widget));
     }
-    slot->show();
+    entry->show();
     // The style draws the focus frame only once the keyboard has moved the focus; a keyboard
     // user must see from the start which control Enter and Space will press.
-    slot->setAttribute(Qt::WA_KeyboardFocusChange);
-    slot->activateWindow();
+    entry->setAttribute(Qt::WA_KeyboardFocusChange);
+    entry->activateWindow();
 }
 
 void CloseWindow(Window window)
 {
-    QPointer<QWidget> &slot = Slot(window);
-    if (QWidget *widget = slot) {
-        slot.clear();
+    QPointer<QWidget> &entry = OpenWindowEntry(window);
+    if (QWidget *widget = entry) {
+        entry.clear();
         widget->close();
     }
 }
@@ -185,9 +187,9 @@ void CloseWindow(Window window)
 void EndProgram()
 {
     // Input queued behind Exit reaches no window while the event loop winds up.
-    programEnded = true;
+    g_programEnded = true;
     QObject::connect(
-        qApp, &QCoreApplication::aboutToQuit, qApp, [] { programEnded = false; },
+        qApp, &QCoreApplication::aboutToQuit, qApp, [] { g_programEnded = false; },
         Qt::SingleShotConnection);
     QCoreApplication::exit(0);
 }
@@ -204,6 +206,6 @@ void SetText(Window window, const char *textBox, const char *text)
 
 void DestroyWindows()
 {
-    for (QPointer<QWidget> &slot : openWindows)
-        delete slot.data();
+    for (QPointer<QWidget> &entry : g_openWindows)
+        delete entry.data();
 }

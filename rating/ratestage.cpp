@@ -18,6 +18,8 @@ struct LevelRule
 };
 
 // Tried in this order; a rule with a level fires and testing goes on, a return rule stops.
+// Testing goes on as the design's rules are written: no two rules of a stage hold for one total,
+// so the rules after a level never open a second result, and the table reads as the design's.
 constexpr LevelRule kLevelRules[] = {
     {1, [](TickTotal total) { return total == 0; }, 0},
     {2, [](TickTotal total) { return total < 10; }, 1},

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "flow/types.h"
+#include "flow/names.h"
 
 // Runs the level rules for a page just answered. Leaves resultShown at 0 when the next page is
 // to follow, or opens the result window with the level and sets resultShown to 1.

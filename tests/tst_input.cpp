@@ -11,17 +11,17 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QWindow>
-#include <QScopeGuard>
 
 namespace {
 
@@ -63,8 +63,7 @@ protected:
                     + QLatin1String(" double-click");
             break;
         case QEvent::MouseButtonRelease:
-            mouse << window + QLatin1Char('/') + widget->objectName()
-                    + QLatin1String(" release");
+            mouse << window + QLatin1Char('/') + widget->objectName() + QLatin1String(" release");
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -143,7 +142,6 @@ quint64 HoldKey(Qt::Key key, bool markedAsRepeats)
     return at;
 }
 
-
 // Input that the window system queued for a window before it could be handled, as when the
 // program was busy or stopped: every event is in the queue before the first is delivered.
 struct QueuedInput
@@ -160,10 +158,11 @@ void QueueInput(QWidget *control, const QList<QueuedInput> &input, int gap)
     quint64 at = KeyTime();
     for (const QueuedInput &item : input) {
         if (item.kind == QueuedInput::Click) {
-            for (const auto &[type, buttons] : {std::pair {QEvent::MouseButtonPress, Qt::LeftButton},
-                                                 std::pair {QEvent::MouseButtonRelease, Qt::NoButton}}) {
-                auto *event = new QMouseEvent(type, local, local, global, Qt::LeftButton,
-                                              buttons, Qt::NoModifier);
+            for (const auto &[type, buttons] :
+                 {std::pair {QEvent::MouseButtonPress, Qt::LeftButton},
+                  std::pair {QEvent::MouseButtonRelease, Qt::NoButton}}) {
+                auto *event = new QMouseEvent(type, local, local, global, Qt::LeftButton, buttons,
+                                              Qt::NoModifier);
                 event->setTimestamp(at++);
                 QCoreApplication::postEvent(window, event);
             }
@@ -181,8 +180,14 @@ void QueueInput(QWidget *control, const QList<QueuedInput> &input, int gap)
 }
 
 // How a second press follows the first one of a double-click.
-enum class Second { AtOnce, WithinInterval, AfterInterval, AtDistance, BeyondDistanceAcross,
-                    BeyondDistanceDown };
+enum class Second {
+    AtOnce,
+    WithinInterval,
+    AfterInterval,
+    AtDistance,
+    BeyondDistanceAcross,
+    BeyondDistanceDown
+};
 
 } // namespace
 
@@ -301,7 +306,7 @@ void InputTest::secondPressOfADoubleClick()
     MouseAt(QEvent::MouseButtonRelease, first, start + gap / 2);
     const QString next = NextWindow(form, true);
     QCOMPARE(OpenWindowNames(), QStringList {next});
-    QWidget *opened = OpenWindow();
+    QWidget *opened = TheOpenWindow();
     QVERIFY(opened);
     const QString focus = FocusName();
 
@@ -333,17 +338,17 @@ void InputTest::clickRightAfterAWindowOpens_data()
     QTest::addColumn<QStringList>("ticked");
 
     // A few milliseconds after the first click, on another control of the new window.
-    QTest::newRow("tick box of page 1 after Get started")
-        << 0 << "Check1" << "Form1" << QStringList {"Check1"};
-    QTest::newRow("tick box of page 2 after Next of page 1")
-        << 1 << "Check3" << "Form2" << QStringList {"Check3"};
-    QTest::newRow("tick box of page 6 after Next of page 5")
-        << 5 << "Check2" << "Form6" << QStringList {"Check2"};
-    QTest::newRow("tick box of page 1 after Again")
-        << 8 << "Check1" << "Form1" << QStringList {"Check1"};
+    QTest::newRow("tick box of page 1 after Get started") << 0 << "Check1"
+                                                          << "Form1" << QStringList {"Check1"};
+    QTest::newRow("tick box of page 2 after Next of page 1") << 1 << "Check3"
+                                                             << "Form2" << QStringList {"Check3"};
+    QTest::newRow("tick box of page 6 after Next of page 5") << 5 << "Check2"
+                                                             << "Form6" << QStringList {"Check2"};
+    QTest::newRow("tick box of page 1 after Again") << 8 << "Check1"
+                                                    << "Form1" << QStringList {"Check1"};
     // Page 2's Next lies 14 pixels right of page 1's, farther than the double-click distance.
-    QTest::newRow("Next of page 2 after Next of page 1")
-        << 1 << "Cmd1" << "Form8" << QStringList();
+    QTest::newRow("Next of page 2 after Next of page 1") << 1 << "Cmd1"
+                                                         << "Form8" << QStringList();
 }
 
 void InputTest::clickRightAfterAWindowOpens()
@@ -363,7 +368,7 @@ void InputTest::clickRightAfterAWindowOpens()
     MouseAt(QEvent::MouseButtonPress, first, start);
     MouseAt(QEvent::MouseButtonRelease, first, start + 2);
 
-    QWidget *opened = OpenWindow();
+    QWidget *opened = TheOpenWindow();
     QVERIFY(opened);
     auto *target = Find<QWidget>(opened, qPrintable(control));
     QVERIFY(target);
@@ -374,7 +379,7 @@ void InputTest::clickRightAfterAWindowOpens()
     MouseAt(QEvent::MouseButtonPress, there, start + 5);
     MouseAt(QEvent::MouseButtonRelease, there, start + 7);
 
-    QWidget *now = OpenWindow();
+    QWidget *now = TheOpenWindow();
     QVERIFY(now);
     QCOMPARE(now->objectName(), after);
     QCOMPARE(Ticked(now), ticked);
@@ -464,7 +469,7 @@ void InputTest::heldKey()
 
     QCOMPARE(spy.shown, QStringList {next});
     QCOMPARE(spy.keysIn(next), QStringList());
-    QWidget *opened = OpenWindow();
+    QWidget *opened = TheOpenWindow();
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), next);
     QCOMPARE(Ticked(opened), QStringList());
@@ -479,8 +484,7 @@ void InputTest::heldKey()
         QCOMPARE(spy.shown, (QStringList {next, QStringLiteral("Form1")}));
     } else {
         QCOMPARE(spy.shown, QStringList {next});
-        QCOMPARE(Ticked(opened),
-                 key == Qt::Key_Space ? QStringList {"Check1"} : QStringList());
+        QCOMPARE(Ticked(opened), key == Qt::Key_Space ? QStringList {"Check1"} : QStringList());
     }
     DiscardWindows();
 }
@@ -613,7 +617,7 @@ void InputTest::lateInputToAClosedWindow()
     InputSpy spy;
     QueueInput(button, input, gap);
     QCOMPARE(spy.shown, QStringList {next});
-    QWidget *opened = OpenWindow();
+    QWidget *opened = TheOpenWindow();
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), next);
     QCOMPARE(Ticked(opened), QStringList());
@@ -624,7 +628,7 @@ void InputTest::lateInputToAClosedWindow()
     if (form2 >= 1 && form2 <= 7)
         TickBoxes(opened, StatementCount(form2));
     ClickOn(FocusButton(opened, form2));
-    QWidget *after = OpenWindow();
+    QWidget *after = TheOpenWindow();
     QVERIFY(after);
     QCOMPARE(after->objectName(), NextWindow(form2, true));
     DiscardWindows();
@@ -682,7 +686,7 @@ void InputTest::keysTypedAhead()
     SendKey(QEvent::KeyPress, Qt::Key_Space, stamp(40));
     SendKey(QEvent::KeyRelease, Qt::Key_Space, stamp(50));
     QCOMPARE(spy.shown, QStringList {next});
-    QWidget *opened = OpenWindow();
+    QWidget *opened = TheOpenWindow();
     QVERIFY(opened);
     QCOMPARE(spy.keysIn(next), QStringList());
     QCOMPARE(Ticked(opened), QStringList());
@@ -784,11 +788,15 @@ void InputTest::focusFrameOnOpening_data()
     QTest::addColumn<QString>("focused");
     QTest::addColumn<QString>("nextInOrder");
 
-    QTest::newRow("Form0") << 0 << "Command1" << "Picture1";
-    QTest::newRow("Form1") << 1 << "Check1" << "Cmd1";
+    QTest::newRow("Form0") << 0 << "Command1"
+                           << "Picture1";
+    QTest::newRow("Form1") << 1 << "Check1"
+                           << "Cmd1";
     for (int page = 2; page <= 7; ++page)
-        QTest::addRow("Form%d", page) << page << "Check1" << "Check2";
-    QTest::newRow("Form8") << 8 << "Cmd2" << "Cmd1";
+        QTest::addRow("Form%d", page) << page << "Check1"
+                                      << "Check2";
+    QTest::newRow("Form8") << 8 << "Cmd2"
+                           << "Cmd1";
 }
 
 void InputTest::focusFrameOnOpening()

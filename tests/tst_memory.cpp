@@ -28,11 +28,11 @@ qint64 ResidentBytes()
 // From page 1, ticks its statement, leaves page 2 clear and, on the result, clicks Again.
 void Pass()
 {
-    QWidget *page = OpenWindow();
+    QWidget *page = TheOpenWindow();
     TickBoxes(page, 1);
     ClickOn(Find<QPushButton>(page, "Cmd1"));
-    ClickOn(Find<QPushButton>(OpenWindow(), "Cmd1"));
-    QWidget *result = OpenWindow();
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Cmd1"));
+    QWidget *result = TheOpenWindow();
     QCOMPARE(TextOf(result, "Text1"), QStringLiteral("0+"));
     ClickOn(Find<QPushButton>(result, "Cmd2"));
     FlushDeferredDeletes();
@@ -58,7 +58,7 @@ void MemoryTest::cleanup()
 void MemoryTest::againKeepsMemoryFlat()
 {
     StartUp();
-    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
     for (int pass = 0; pass < 100; ++pass) // let caches and the allocator settle
         Pass();
     const qsizetype widgets = QApplication::allWidgets().size();
@@ -76,23 +76,23 @@ void MemoryTest::againKeepsMemoryFlat()
     // (AddressSanitizer keeps freed memory in quarantine, so only the widget count holds there.)
     QVERIFY2(growth < 1024 * 1024, qPrintable(QString::number(growth)));
 #endif
-    CloseFromTitleBar(OpenWindow());
+    CloseFromTitleBar(TheOpenWindow());
 }
 
 // One scripted pass through every page to the highest level, for a leak checker to watch.
 void MemoryTest::onePass()
 {
     StartUp();
-    PressKey(OpenWindow(), Qt::Key_Space);
+    PressKey(TheOpenWindow(), Qt::Key_Space);
     for (int stage = 1; stage <= 7; ++stage) {
-        QWidget *page = OpenWindow();
+        QWidget *page = TheOpenWindow();
         TickBoxes(page, StatementCount(stage));
         ClickOn(Find<QPushButton>(page, "Cmd1"));
     }
-    QWidget *result = OpenWindow();
+    QWidget *result = TheOpenWindow();
     QCOMPARE(TextOf(result, "Text1"), QStringLiteral("5"));
     ClickOn(Find<QPushButton>(result, "Cmd2"));
-    CloseFromTitleBar(OpenWindow());
+    CloseFromTitleBar(TheOpenWindow());
 }
 
 WINDOW_TEST_MAIN(MemoryTest)

@@ -235,14 +235,14 @@ void PagesTest::keysOnTickBoxes()
     PressKey(page, Qt::Key_Return);
     PressKey(page, Qt::Key_Enter);
     PressKey(page, Qt::Key_Escape);
-    QCOMPARE(OpenWindow(), page);
+    QCOMPARE(TheOpenWindow(), page);
     QVERIFY(!first->isChecked());
 
     PressKey(page, Qt::Key_Space);
     QVERIFY(first->isChecked());
     PressKey(page, Qt::Key_Return);
     PressKey(page, Qt::Key_Escape);
-    QCOMPARE(OpenWindow(), page);
+    QCOMPARE(TheOpenWindow(), page);
     QVERIFY(first->isChecked());
     PressKey(page, Qt::Key_Space);
     QVERIFY(!first->isChecked());
@@ -261,7 +261,7 @@ void PagesTest::noAccessKeys()
     // Alt with the first letter of Next, or of the statement, reaches nothing.
     for (Qt::Key key : {Qt::Key_N, Qt::Key_I, Qt::Key_C})
         PressKey(page, key, Qt::AltModifier);
-    QCOMPARE(OpenWindow(), page);
+    QCOMPARE(TheOpenWindow(), page);
     QVERIFY(!IsTicked(page, "Check1"));
     QCOMPARE(FocusName(), QStringLiteral("Check1"));
     CloseFromTitleBar(page);
@@ -297,7 +297,7 @@ void PagesTest::clickOnStatementChangesNothing()
     ClickOn(Find<QLabel>(page, "Label1"));
     QVERIFY(!IsTicked(page, "Check1"));
     QCOMPARE(FocusName(), QStringLiteral("Check2"));
-    QCOMPARE(OpenWindow(), page);
+    QCOMPARE(TheOpenWindow(), page);
     CloseFromTitleBar(page);
 }
 

@@ -95,7 +95,7 @@ void RatingTest::rateStage()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].window, QStringLiteral("Form8"));
     QCOMPARE(ExistingWindowNames(), QStringList {"Form8"});
-    QWidget *result = OpenWindow();
+    QWidget *result = TheOpenWindow();
     QVERIFY(result);
     QCOMPARE(TextOf(result, "Text1"), outcome);
     CloseWindow(Window::Form8);
@@ -123,7 +123,7 @@ void RatingTest::showResult()
     ShowResult(code, flag);
 
     QCOMPARE(flag, ResultShown(1));
-    QWidget *result = OpenWindow();
+    QWidget *result = TheOpenWindow();
     QVERIFY(result);
     QCOMPARE(result->objectName(), QStringLiteral("Form8"));
     QCOMPARE(TextOf(result, "Text1"), shown);

@@ -22,7 +22,7 @@ QWidget *ShowLevel(LevelCode code)
 {
     ResultShown flag = 0;
     ShowResult(code, flag);
-    return OpenWindow();
+    return TheOpenWindow();
 }
 
 } // namespace
@@ -130,7 +130,7 @@ void ResultWindowTest::design()
 void ResultWindowTest::levelBoxStartsEmpty()
 {
     OpenWindow(Window::Form8);
-    QWidget *window = ::OpenWindow();
+    QWidget *window = ::TheOpenWindow();
     QVERIFY(window);
     QCOMPARE(TextOf(window, "Text1"), QString());
     CloseFromTitleBar(window);
@@ -231,7 +231,7 @@ void ResultWindowTest::escapeDoesNothing()
         PressKey(window, Qt::Key_Tab);
     }
     QCOMPARE(RunProgramLoop([window] { PressKey(window, Qt::Key_Escape); }, 200), kStillRunning);
-    QCOMPARE(OpenWindow(), window);
+    QCOMPARE(TheOpenWindow(), window);
     QCOMPARE(TextOf(window, "Text1"), QStringLiteral("2+"));
     CloseFromTitleBar(window);
 }
@@ -239,9 +239,9 @@ void ResultWindowTest::escapeDoesNothing()
 void ResultWindowTest::typedLevelIsForgotten()
 {
     StartUp();
-    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
-    ClickOn(Find<QPushButton>(OpenWindow(), "Cmd1")); // page 1 left clear: level 0
-    QPointer<QWidget> first = OpenWindow();
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Cmd1")); // page 1 left clear: level 0
+    QPointer<QWidget> first = TheOpenWindow();
     QVERIFY(first);
     auto *level = Find<QLineEdit>(first, "Text1");
     ClickOn(level);
@@ -252,13 +252,13 @@ void ResultWindowTest::typedLevelIsForgotten()
     PressKey(first, Qt::Key_Tab, Qt::ShiftModifier); // to Again
     PressKey(first, Qt::Key_Space);
 
-    QWidget *page = OpenWindow();
+    QWidget *page = TheOpenWindow();
     QVERIFY(page);
     QCOMPARE(page->objectName(), QStringLiteral("Form1"));
     TickBoxes(page, 1);
     ClickOn(Find<QPushButton>(page, "Cmd1"));
-    ClickOn(Find<QPushButton>(OpenWindow(), "Cmd1")); // page 2 left clear: level 0+
-    QWidget *second = OpenWindow();
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Cmd1")); // page 2 left clear: level 0+
+    QWidget *second = TheOpenWindow();
     QVERIFY(second);
     FlushDeferredDeletes();
     QVERIFY(first.isNull());

@@ -88,7 +88,7 @@ void ScalingTest::windowsGrowAsAWhole()
 void ScalingTest::picturesStaySharp()
 {
     StartUp();
-    QWidget *window = OpenWindow();
+    QWidget *window = TheOpenWindow();
     QVERIFY(window);
     const QPixmap emblem = Find<QLabel>(window, "Picture2")->pixmap();
     const QPixmap banner = Find<QLabel>(window, "Picture1")->pixmap();

@@ -71,7 +71,7 @@ void SequenceTest::cleanup()
 void SequenceTest::answerPages(const QList<int> &ticks)
 {
     for (qsizetype index = 0; index < ticks.size(); ++index) {
-        QWidget *page = OpenWindow();
+        QWidget *page = TheOpenWindow();
         QVERIFY(page);
         QCOMPARE(page->objectName(), PageName(int(index) + 1));
         const QList<QCheckBox *> boxes = BoxesOf(page);
@@ -95,7 +95,7 @@ void SequenceTest::startUpOpensTheStartWindowAlone()
 {
     StartUp();
     QCOMPARE(ExistingWindowNames(), QStringList {"Form0"});
-    QWidget *start = OpenWindow();
+    QWidget *start = TheOpenWindow();
     QVERIFY(start);
     QCOMPARE(start->windowTitle(), QStringLiteral("Evaluate yourself"));
     CloseFromTitleBar(start);
@@ -104,13 +104,13 @@ void SequenceTest::startUpOpensTheStartWindowAlone()
 void SequenceTest::getStartedReplacesTheStartWindow()
 {
     StartUp();
-    QPointer<QWidget> start = OpenWindow();
+    QPointer<QWidget> start = TheOpenWindow();
     ClickOn(Find<QPushButton>(start, "Command1"));
     QCOMPARE(OpenWindowNames(), QStringList {"Form1"});
     FlushDeferredDeletes();
     QVERIFY2(start.isNull(), "the start window is hidden, not destroyed");
     QCOMPARE(ExistingWindowNames(), QStringList {"Form1"});
-    CloseFromTitleBar(OpenWindow());
+    CloseFromTitleBar(TheOpenWindow());
 }
 
 void SequenceTest::pass_data()
@@ -144,12 +144,12 @@ void SequenceTest::pass()
     QFETCH(QString, level);
 
     StartUp();
-    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
     answerPages(ticks);
     if (QTest::currentTestFailed())
         return;
 
-    QWidget *result = OpenWindow();
+    QWidget *result = TheOpenWindow();
     QVERIFY(result);
     QCOMPARE(result->objectName(), QStringLiteral("Form8"));
     QCOMPARE(result->windowTitle(), QStringLiteral("Your result"));
@@ -177,14 +177,14 @@ void SequenceTest::onlyTheCountMatters()
     QFETCH(QString, next);
 
     StartUp();
-    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
     answerPages({1});
-    QWidget *page = OpenWindow();
+    QWidget *page = TheOpenWindow();
     for (int box : clicks)
         ClickOn(Find<QCheckBox>(page, qPrintable(QStringLiteral("Check%1").arg(box))));
     ClickOn(Find<QPushButton>(page, "Cmd1"));
 
-    QWidget *shown = OpenWindow();
+    QWidget *shown = TheOpenWindow();
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), next);
     if (next == QLatin1String("Form8"))
@@ -213,9 +213,9 @@ void SequenceTest::keyOnAFocusedButton_data()
         const char *name;
         Qt::Key key;
     };
-    for (const Button &button : {Button {"Get started", 0, 0, "Command1", "Form1"},
-                                 Button {"Next", 1, 1, "Cmd1", "Form8"},
-                                 Button {"Again", 8, 0, "Cmd2", "Form1"}}) {
+    for (const Button &button :
+         {Button {"Get started", 0, 0, "Command1", "Form1"}, Button {"Next", 1, 1, "Cmd1", "Form8"},
+          Button {"Again", 8, 0, "Cmd2", "Form1"}}) {
         for (const Key &key : {Key {"Return", Qt::Key_Return}, Key {"Enter", Qt::Key_Enter},
                                Key {"Space", Qt::Key_Space}}) {
             QTest::addRow("%s, %s", button.caption, key.name)
@@ -238,7 +238,7 @@ void SequenceTest::keyOnAFocusedButton()
         PressKey(window, Qt::Key_Tab);
     QCOMPARE(FocusName(), button);
     PressKey(window, key);
-    QWidget *opened = OpenWindow();
+    QWidget *opened = TheOpenWindow();
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), opens);
     CloseFromTitleBar(opened);
@@ -247,9 +247,9 @@ void SequenceTest::keyOnAFocusedButton()
 void SequenceTest::keyboardPass()
 {
     StartUp();
-    PressKey(OpenWindow(), Qt::Key_Return); // Get started has the focus
+    PressKey(TheOpenWindow(), Qt::Key_Return); // Get started has the focus
     for (int page = 1; page <= 7; ++page) {
-        QWidget *window = OpenWindow();
+        QWidget *window = TheOpenWindow();
         QVERIFY(window);
         QCOMPARE(window->objectName(), PageName(page));
         for (int box = 0; box < StatementCount(page); ++box) {
@@ -259,12 +259,12 @@ void SequenceTest::keyboardPass()
         QCOMPARE(FocusName(), QStringLiteral("Cmd1"));
         PressKey(window, page % 2 ? Qt::Key_Return : Qt::Key_Space);
     }
-    QWidget *result = OpenWindow();
+    QWidget *result = TheOpenWindow();
     QVERIFY(result);
     QCOMPARE(TextOf(result, "Text1"), QStringLiteral("5"));
 
     PressKey(result, Qt::Key_Return); // Again has the focus
-    QWidget *first = OpenWindow();
+    QWidget *first = TheOpenWindow();
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("Form1"));
     QVERIFY(!IsTicked(first, "Check1"));
@@ -274,9 +274,9 @@ void SequenceTest::keyboardPass()
 void SequenceTest::againStartsAFreshPass()
 {
     StartUp();
-    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
     answerPages({1, 10, 11, 5});
-    QWidget *result = OpenWindow();
+    QWidget *result = TheOpenWindow();
     QCOMPARE(TextOf(result, "Text1"), QStringLiteral("2+"));
     auto *level = Find<QLineEdit>(result, "Text1");
     QVERIFY(level);
@@ -289,7 +289,7 @@ void SequenceTest::againStartsAFreshPass()
 
     // The second pass sees every page clear again and shows only its own level.
     answerPages({1, 10, 2});
-    result = OpenWindow();
+    result = TheOpenWindow();
     QVERIFY(result);
     QCOMPARE(TextOf(result, "Text1"), QStringLiteral("1"));
     CloseFromTitleBar(result);
@@ -298,26 +298,26 @@ void SequenceTest::againStartsAFreshPass()
 void SequenceTest::passesRepeatAlike()
 {
     StartUp();
-    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
     for (int pass = 0; pass < 25; ++pass) {
         const int ticks = pass % 10;
         answerPages({1, ticks});
-        QWidget *result = OpenWindow();
+        QWidget *result = TheOpenWindow();
         QVERIFY(result);
         QCOMPARE(TextOf(result, "Text1"), QStringLiteral("0+"));
         ClickOn(Find<QPushButton>(result, "Cmd2"));
         FlushDeferredDeletes();
         QCOMPARE(ExistingWindowNames(), QStringList {"Form1"});
     }
-    CloseFromTitleBar(OpenWindow());
+    CloseFromTitleBar(TheOpenWindow());
 }
 
 void SequenceTest::exitEndsAtOnce()
 {
     StartUp();
-    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
     answerPages({0});
-    QWidget *result = OpenWindow();
+    QWidget *result = TheOpenWindow();
     QVERIFY(result);
 
     const int status = RunProgramLoop([result] { ClickOn(Find<QPushButton>(result, "Cmd1")); });
@@ -346,9 +346,9 @@ void SequenceTest::titleBarCloseEnds()
 
     StartUp();
     if (getStarted)
-        ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+        ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
     answerPages(ticks);
-    QWidget *window = OpenWindow();
+    QWidget *window = TheOpenWindow();
     QVERIFY(window);
     const QString name = window->objectName();
     const bool isPage = name != QLatin1String("Form0") && name != QLatin1String("Form8");
@@ -386,9 +386,9 @@ void SequenceTest::handlerThatClosesAndOpensKeepsRunning()
 
     StartUp();
     if (button != QLatin1String("Command1"))
-        ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+        ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
     answerPages(ticks);
-    QWidget *window = OpenWindow();
+    QWidget *window = TheOpenWindow();
     QVERIFY(window);
     if (window->objectName() == QLatin1String("Form1"))
         TickBoxes(window, 1);
@@ -398,14 +398,14 @@ void SequenceTest::handlerThatClosesAndOpensKeepsRunning()
     const int status = RunProgramLoop([target] { ClickOn(target); }, 300);
     QCOMPARE(status, kStillRunning);
     QCOMPARE(OpenWindowNames(), QStringList {opens});
-    CloseFromTitleBar(OpenWindow());
+    CloseFromTitleBar(TheOpenWindow());
 }
 
 void SequenceTest::closedPageIsDestroyedAfterItsHandler()
 {
     StartUp();
-    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
-    QPointer<QWidget> page = OpenWindow();
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
+    QPointer<QWidget> page = TheOpenWindow();
     auto *next = Find<QPushButton>(page, "Cmd1");
     // Connected after the program's own handler, so this runs once that handler has closed
     // the page and opened the result window, before control returns to the event loop.
@@ -418,7 +418,7 @@ void SequenceTest::closedPageIsDestroyedAfterItsHandler()
     QVERIFY(aliveInHandler);
     FlushDeferredDeletes();
     QVERIFY(page.isNull());
-    CloseFromTitleBar(OpenWindow());
+    CloseFromTitleBar(TheOpenWindow());
 }
 
 WINDOW_TEST_MAIN(SequenceTest)

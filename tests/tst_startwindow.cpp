@@ -19,7 +19,7 @@ namespace {
 QWidget *OpenStart()
 {
     StartUp();
-    return OpenWindow();
+    return TheOpenWindow();
 }
 
 struct Control
@@ -246,14 +246,14 @@ void StartWindowTest::keysOnPictures()
     QWidget *window = OpenStart();
     QVERIFY(window);
     PressKey(window, Qt::Key_Escape);
-    QCOMPARE(OpenWindow(), window);
+    QCOMPARE(TheOpenWindow(), window);
     for (const char *picture : {"Picture1", "Picture2", "Picture3"}) {
         PressKey(window, Qt::Key_Tab);
         QCOMPARE(FocusName(), QString::fromLatin1(picture));
         PressKey(window, Qt::Key_Return);
         PressKey(window, Qt::Key_Enter);
         PressKey(window, Qt::Key_Escape);
-        QCOMPARE(OpenWindow(), window);
+        QCOMPARE(TheOpenWindow(), window);
         QCOMPARE(FocusName(), QString::fromLatin1(picture));
     }
     CloseFromTitleBar(window);

@@ -5,8 +5,8 @@
 // in its box, Arabic mirrored, and a pseudo-translation that marks every text the program shows.
 
 #include "content/statements.h"
+#include "desktop/language.h"
 #include "flow/sequence.h"
-#include "windows/language.h"
 #include "windowtesting.h"
 
 #include <QAbstractButton>
@@ -282,7 +282,7 @@ void TranslationsTest::passInEachLanguage()
     QCOMPARE(InstallTranslations(QLocale(language)), language);
 
     StartUp();
-    QWidget *window = OpenWindow();
+    QWidget *window = TheOpenWindow();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), text("StartWindow", "Evaluate yourself"));
     QCOMPARE(Find<QLabel>(window, "Label7")->text(),
@@ -292,7 +292,7 @@ void TranslationsTest::passInEachLanguage()
     ClickOn(getStarted);
 
     for (int page = 1; page <= 7; ++page) {
-        window = OpenWindow();
+        window = TheOpenWindow();
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("Form%1").arg(page));
         QCOMPARE(window->windowTitle(), text("ChecklistPage", "Evaluate yourself"));
@@ -313,7 +313,7 @@ void TranslationsTest::passInEachLanguage()
         ClickOn(next);
     }
 
-    window = OpenWindow();
+    window = TheOpenWindow();
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Form8"));
     QCOMPARE(window->windowTitle(), text("ResultWindow", "Your result"));

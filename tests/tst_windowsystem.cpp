@@ -3,7 +3,7 @@
 
 // Which window system the program asks the toolkit for, before the toolkit starts.
 
-#include "flow/windowsystem.h"
+#include "desktop/windowsystem.h"
 
 #include <QTest>
 

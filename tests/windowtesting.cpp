@@ -3,11 +3,10 @@
 
 #include "windowtesting.h"
 
+#include "desktop/fontsubstitutes.h"
+#include "desktop/setup.h"
 #include "flow/sequence.h"
 #include "rating/ratestage.h"
-#include "windows/accessibility.h"
-#include "windows/fonts.h"
-#include "windows/language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,37 +29,34 @@ constexpr RowDesign kPage1Rows[] = {
     {600, 4455, 495},
 };
 constexpr RowDesign kPage2Rows[] = {
-    {480, 5535, 495}, {1080, 5415, 255}, {1440, 5895, 255}, {1800, 5895, 495}, {2400, 5055, 495},
+    {480, 5535, 495},  {1080, 5415, 255}, {1440, 5895, 255}, {1800, 5895, 495}, {2400, 5055, 495},
     {3000, 5655, 255}, {3360, 5175, 495}, {3960, 5655, 495}, {4560, 4815, 495}, {5160, 5055, 495},
 };
 constexpr RowDesign kPage3Rows[] = {
-    {480, 6255, 495}, {1080, 5175, 255}, {1440, 5415, 495}, {2040, 6135, 495}, {2640, 6135, 495},
-    {3240, 5895, 255}, {3600, 6255, 255}, {3960, 5895, 495}, {4560, 5055, 255}, {4920, 6255, 735},
-    {5760, 5655, 495},
+    {480, 6255, 495},  {1080, 5175, 255}, {1440, 5415, 495}, {2040, 6135, 495},
+    {2640, 6135, 495}, {3240, 5895, 255}, {3600, 6255, 255}, {3960, 5895, 495},
+    {4560, 5055, 255}, {4920, 6255, 735}, {5760, 5655, 495},
 };
 constexpr RowDesign kPage4Rows[] = {
-    {480, 6015, 255}, {840, 6015, 495}, {1440, 5535, 255}, {1800, 4935, 495}, {2400, 5415, 495},
-    {3000, 5655, 495}, {3600, 6015, 495}, {4200, 6015, 495}, {4800, 5535, 495}, {5400, 6135, 495},
-    {6000, 5895, 495}, {6600, 4935, 495},
+    {480, 6015, 255},  {840, 6015, 495},  {1440, 5535, 255}, {1800, 4935, 495},
+    {2400, 5415, 495}, {3000, 5655, 495}, {3600, 6015, 495}, {4200, 6015, 495},
+    {4800, 5535, 495}, {5400, 6135, 495}, {6000, 5895, 495}, {6600, 4935, 495},
 };
 constexpr RowDesign kPage5Rows[] = {
-    {480, 4215, 255}, {840, 4935, 495}, {1440, 4815, 495}, {2040, 5655, 495}, {2640, 4935, 495},
-    {3240, 5655, 495}, {3840, 4695, 495}, {4440, 5415, 495},
+    {480, 4215, 255},  {840, 4935, 495},  {1440, 4815, 495}, {2040, 5655, 495},
+    {2640, 4935, 495}, {3240, 5655, 495}, {3840, 4695, 495}, {4440, 5415, 495},
 };
 constexpr RowDesign kPage6Rows[] = {
-    {480, 5655, 495}, {1080, 5175, 495},
+    {480, 5655, 495},
+    {1080, 5175, 495},
 };
 constexpr RowDesign kPage7Rows[] = {
     {480, 5175, 495}, {1080, 5535, 495}, {1680, 5655, 255}, {2160, 5535, 495}, {2760, 4575, 255},
 };
 
 constexpr PageDesign kPageDesigns[] = {
-    {510, 570, kPage1Rows},
-    {720, 570, kPage2Rows},
-    {945, 570, kPage3Rows},
-    {1170, 810, kPage4Rows},
-    {1395, 810, kPage5Rows},
-    {1620, 810, kPage6Rows},
+    {510, 570, kPage1Rows},   {720, 570, kPage2Rows},  {945, 570, kPage3Rows},
+    {1170, 810, kPage4Rows},  {1395, 810, kPage5Rows}, {1620, 810, kPage6Rows},
     {1845, 1035, kPage7Rows},
 };
 
@@ -73,26 +69,29 @@ bool IsProgramWindow(const QWidget *widget)
 
 void SetUpAsTheProgramDoes()
 {
-    InstallTranslations();
+    SetUpDesktop();
+#ifdef Q_OS_WIN
+    // Under Wine the offscreen platform reads only the faces that stand in for Windows' own fonts
+    // on Linux, from a folder: the suites find them under the designs' names as on Linux.
     InstallFontSubstitutes();
-    InstallAccessibleWindows();
+#endif
     WireButtons(ButtonWirings());
 }
 
 namespace {
 
-QList<Showing> showings;
+QList<Showing> g_showings;
 
 // The tests stamp their keys and clicks on one clock, as the X server does. A key stroke takes
 // tens of milliseconds, and the keys of a test come after the double-click interval that follows
 // the showing of a window, as a user's keys do once they have seen the window: keys typed ahead
 // into a window that has just opened are tried apart, at times the test chooses.
-quint64 lastKeyTime = 0;
-quint64 windowShownAt = 0;
+quint64 g_lastKeyTime = 0;
+quint64 g_windowShownAt = 0;
 
 quint64 TestClock()
 {
-    return qMax(lastKeyTime, quint64(qMax(QTest::lastMouseTimestamp, 0)));
+    return qMax(g_lastKeyTime, quint64(qMax(QTest::lastMouseTimestamp, 0)));
 }
 
 class ShowWatch : public QObject
@@ -108,8 +107,8 @@ protected:
                     if (widget != shown && IsProgramWindow(widget) && widget->isVisible())
                         showing.othersOnScreen << widget->objectName();
                 }
-                showings << showing;
-                windowShownAt = TestClock();
+                g_showings << showing;
+                g_windowShownAt = TestClock();
             }
         }
         return false;
@@ -127,7 +126,7 @@ void WatchWindowsShowing()
 
 QList<Showing> TakeShowings()
 {
-    return std::exchange(showings, {});
+    return std::exchange(g_showings, {});
 }
 
 QStringList OpenWindowNames()
@@ -140,7 +139,7 @@ QStringList OpenWindowNames()
     return names;
 }
 
-QWidget *OpenWindow()
+QWidget *TheOpenWindow()
 {
     QWidget *open = nullptr;
     int count = 0;
@@ -174,15 +173,15 @@ QStringList ExistingWindowNames()
 
 namespace {
 
-void DeliverKey(QWindow *window, QEvent::Type type, Qt::Key key,
-                Qt::KeyboardModifiers modifiers, quint64 timestamp, bool autoRepeat)
+void DeliverKey(QWindow *window, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                quint64 timestamp, bool autoRepeat)
 {
     const char ascii = QTest::keyToAscii(key);
     QKeyEvent event(type, key, modifiers, ascii ? QString(QLatin1Char(ascii)) : QString(),
                     autoRepeat);
     event.setTimestamp(timestamp);
     QSpontaneKeyEvent::setSpontaneous(&event);
-    lastKeyTime = qMax(lastKeyTime, timestamp);
+    g_lastKeyTime = qMax(g_lastKeyTime, timestamp);
     QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, int(timestamp) + 1);
     QCoreApplication::sendEvent(window, &event);
     QCoreApplication::processEvents();
@@ -193,7 +192,7 @@ void DeliverKey(QWindow *window, QEvent::Type type, Qt::Key key,
 quint64 KeyTime()
 {
     const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    return qMax(TestClock(), windowShownAt + interval) + 50;
+    return qMax(TestClock(), g_windowShownAt + interval) + 50;
 }
 
 void SendKey(QEvent::Type type, Qt::Key key, quint64 timestamp, bool autoRepeat)
@@ -269,10 +268,10 @@ void MouseAt(QEvent::Type type, QPoint global, int timestamp)
 
 void FailMissingControl(const QWidget *window, const char *kind, const char *name)
 {
-    QTest::qFail(qPrintable(QStringLiteral("%1 has no %2 named %3")
-                                .arg(window->objectName(), QLatin1String(kind),
-                                     QLatin1String(name))),
-                 __FILE__, __LINE__);
+    QTest::qFail(
+        qPrintable(QStringLiteral("%1 has no %2 named %3")
+                       .arg(window->objectName(), QLatin1String(kind), QLatin1String(name))),
+        __FILE__, __LINE__);
 }
 
 QString TextOf(QWidget *window, const char *textBox)
@@ -378,15 +377,15 @@ int StatementCount(int page)
 QWidget *OpenPage(int page)
 {
     StartUp();
-    ClickOn(Find<QPushButton>(OpenWindow(), "Command1"));
+    ClickOn(Find<QPushButton>(TheOpenWindow(), "Command1"));
     for (int earlier = 1; earlier < page; ++earlier) {
-        QWidget *window = OpenWindow();
+        QWidget *window = TheOpenWindow();
         if (!window)
             return nullptr;
         TickBoxes(window, StatementCount(earlier));
         ClickOn(Find<QPushButton>(window, "Cmd1"));
     }
-    QWidget *window = OpenWindow();
+    QWidget *window = TheOpenWindow();
     if (window && window->objectName() != QStringLiteral("Form%1").arg(page)) {
         QTest::qFail("another window came up", __FILE__, __LINE__);
         return nullptr;
@@ -455,12 +454,12 @@ QWidget *OpenForm(int form)
 {
     if (form == 0) {
         StartUp();
-        return OpenWindow();
+        return TheOpenWindow();
     }
     if (form == 8) {
         ResultShown flag = 0;
         ShowResult(7, flag);
-        return OpenWindow();
+        return TheOpenWindow();
     }
     return OpenPage(form);
 }

@@ -19,23 +19,23 @@ class QLabel;
 #include <functional>
 #include <span>
 
-// What the program's main() sets up once the toolkit has started: the translation for the
-// desktop's language, the font substitutes, the screen readers' view of the windows and the
-// button wiring.
+// What the program's main() sets up once the toolkit has started, through the same calls: the
+// desktop (SetUpDesktop: the language, the font substitutes, the screen readers' view of the
+// windows) and the button wiring.
 void SetUpAsTheProgramDoes();
 
 // A test's main(): the toolkit starts as under QTEST_MAIN, then the program is set up as its
 // own main() sets it up.
-#define WINDOW_TEST_MAIN(TestObject)                                                               \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        QApplication application(argc, argv);                                                      \
-        application.setAttribute(Qt::AA_Use96Dpi, true);                                           \
-        SetUpAsTheProgramDoes();                                                                   \
-        WatchWindowsShowing();                                                                     \
-        TestObject test;                                                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define WINDOW_TEST_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        QApplication application(argc, argv); \
+        application.setAttribute(Qt::AA_Use96Dpi, true); \
+        SetUpAsTheProgramDoes(); \
+        WatchWindowsShowing(); \
+        TestObject test; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&test, argc, argv); \
     }
 
 // A window of the program at the moment it showed: its name, and the names of the program's
@@ -59,7 +59,7 @@ QStringList OpenWindowNames();
 
 // The program's one open window, once it is active; fails the running test (and returns null)
 // unless exactly one is open.
-QWidget *OpenWindow();
+QWidget *TheOpenWindow();
 
 // Every object of the program's windows that exists, open or waiting to be destroyed.
 QStringList ExistingWindowNames();

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "flow/types.h"
+#include "flow/names.h"
 
 #include <QCoreApplication>
 #include <QWidget>

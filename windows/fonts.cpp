@@ -8,14 +8,6 @@
 
 #include <cmath>
 
-void InstallFontSubstitutes()
-{
-    // Liberation Sans has Arial's metrics; DejaVu Sans was drawn after Verdana's wide shapes.
-    QFont::insertSubstitution(QString::fromLatin1(kArial), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QString::fromLatin1(kMsSansSerif), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QString::fromLatin1(kVerdana), QStringLiteral("DejaVu Sans"));
-}
-
 QFont DesignFont(const char *family, double points, bool bold)
 {
     QFont font(QString::fromLatin1(family));

@@ -5,9 +5,8 @@
 
 #include <QFont>
 
-// Families of the window designs that Linux lacks are given faces of similar metrics. Once,
-// before the first window is built.
-void InstallFontSubstitutes();
+// The fonts of the window designs. Where the system lacks a family the designs name, the
+// desktop's set-up gives it a face of similar metrics (desktop/fontsubstitutes.h).
 
 // A font of the window designs, sized in pixels (a point is 4/3 of a pixel at 96 dpi) so that
 // text keeps its proportion to the fixed boxes at any scale.

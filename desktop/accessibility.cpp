@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/accessibility.h"
+#include "desktop/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "flow/windowsystem.h"
+#include "desktop/windowsystem.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/language.h"
+#include "desktop/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

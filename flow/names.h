@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <iterator>
 
+// The names that the flow, the rating and the windows share: the numbers that pass between page
+// evaluation and rating, the nine windows, how many statements each page holds, and the names of
+// the controls on a page's rows.
+
 // The numbers that pass between page evaluation and rating.
 using StageNumber = std::int16_t; // 1 to 7: the checklist page just answered
 using TickTotal = double; // how many of the page's statements are ticked
@@ -16,6 +20,10 @@ using ResultShown = std::int16_t; // 0: the next page follows; 1: the result win
 enum class Window { Form0, Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8 };
 
 inline constexpr int kWindowCount = 9;
+
+// Checklist page Formk carries stage k: a page's window and its stage have the same number.
+static_assert(static_cast<int>(Window::Form1) == 1 && static_cast<int>(Window::Form7) == 7
+              && static_cast<int>(Window::Form8) == kWindowCount - 1);
 
 // How many statements, each with its tick box, checklist pages 1 to 7 hold. The page table, the
 // pages' row designs and the statements are held to these counts when the program is compiled.

@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Self-rating Team
 # SPDX-License-Identifier: MIT
-# What the checks of the real program on an X server share, read with `source`: finding the
-# program's windows (those of the process in $pid), waiting for the next one or for the program
-# to end, and reading a window's title and client area.
+# What the shell checks of tests/ share, read with `source`: failing and passing a check, finding
+# the real program's windows on an X server (those of the process in $pid), waiting for the next
+# one or for the program to end, reading and checking a window's title and client area, and
+# naming a file as a program under Wine sees it.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -65,3 +66,22 @@ client_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
         /^ +Width/ { w = $NF } /^ +Height/ { h = $NF } END { print x, y, w, h }'
 }
+
+# Fails unless the window has the title. what: the case, for the failure's message.
+expect_title() { # id title what
+    local title
+    title=$(title_of "$1")
+    [ "$title" = "$2" ] || fail "$3: window $1 is titled '$title', expected '$2'"
+}
+
+# Fails unless the window has the title and its client area that place and size.
+expect() { # id title "left top width height" [what]
+    local what=${4:-"window '$2'"} geometry
+    expect_title "$1" "$2" "$what"
+    geometry=$(client_geometry "$1")
+    [ "$geometry" = "$3" ] || fail "$what: client area $geometry, expected $3"
+    echo "ok: ${4:+$4: }$2 at $geometry"
+}
+
+# A file of this machine as a program under Wine names it: on drive Z, which Wine maps to /.
+windows_path() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; }

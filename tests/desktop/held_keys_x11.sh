@@ -11,7 +11,7 @@
 # of the program through Exit.
 # Usage (inside tools/x-session): held_keys_x11.sh PATH-TO-self-rating [ROUNDS]
 set -euo pipefail
-source "$(dirname "$0")/x11_windows.sh"
+source "$(dirname "$0")/checks.sh"
 program=$1
 rounds=${2:-3}
 
@@ -51,12 +51,6 @@ hold() {
     xdotool keydown "$1"
     sleep 2
     xdotool keyup "$1"
-}
-
-expect_title() { # id title what
-    local title
-    title=$(title_of "$1")
-    [ "$title" = "$2" ] || fail "$3: '$title' came up, expected '$2'"
 }
 
 # Exit, from the result window with the focus on Again, must end the program with status 0.

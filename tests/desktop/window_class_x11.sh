@@ -5,7 +5,7 @@
 # carries the class that the menu entry names as StartupWMClass.
 # Usage (inside tools/x-session): window_class_x11.sh PATH-TO-self-rating CLASS
 set -euo pipefail
-source "$(dirname "$0")/x11_windows.sh"
+source "$(dirname "$0")/checks.sh"
 program=$1
 class=$2
 [ -n "$class" ] || fail "the menu entry names no window class"

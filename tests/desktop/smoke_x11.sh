@@ -7,7 +7,7 @@
 # bar ends the program with status 0.
 # Usage (inside tools/x-session): smoke_x11.sh PATH-TO-self-rating
 set -euo pipefail
-source "$(dirname "$0")/x11_windows.sh"
+source "$(dirname "$0")/checks.sh"
 program=$1
 
 "$program" &
@@ -23,15 +23,6 @@ press_into_new_window() { # key previous-window
     id=$(await_window "$2") || exit 1
     xdotool keyup "$1"
     echo "$id"
-}
-
-expect() { # id title geometry
-    local title geometry
-    title=$(title_of "$1")
-    geometry=$(client_geometry "$1")
-    [ "$title" = "$2" ] || fail "window $1 is titled '$title', expected '$2'"
-    [ "$geometry" = "$3" ] || fail "window '$2' has client area $geometry, expected $3"
-    echo "ok: $2 at $geometry"
 }
 
 start=$(await_window)

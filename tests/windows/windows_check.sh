@@ -5,7 +5,7 @@
 # the program needs besides Windows itself; the Qt Test suites pass; the program from the
 # unpacked zip passes the smoke test; the installer installs silently, the installed program
 # passes the smoke test, and the uninstaller removes it.
-# Usage (inside tools/x-session, as tools/windows runs it):
+# Usage (inside tools/x-session, as the Windows build's CTest entry windows_check runs it):
 #   windows_check.sh BUILD-DIR INSTALLER ZIP WINDOWS-QT RUNTIME-DIR...
 set -euo pipefail
 build=$(realpath "$1")
@@ -14,11 +14,10 @@ zip=$(realpath "$3")
 qt=$4
 shift 4
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../desktop/checks.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 passed=0
 ok() { echo "ok: $*"; passed=$((passed + 1)); }
-windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -82,7 +81,8 @@ path="$(windows_path "$qt/bin")"
 for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
 # Qt Test writes to the debugger's log rather than to a pipe unless told otherwise.
 WINEPATH=$path QT_QPA_FONTDIR=$(windows_path "$work/fonts") QT_FORCE_STDERR_LOGGING=1 \
-    ctest --test-dir "$build" --output-on-failure --timeout 300 -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" \
+    ctest --test-dir "$build" -LE wine --output-on-failure --timeout 300 \
+        -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" \
     || fail "a Qt Test suite failed under Wine"
 ok "the Qt Test suites under Wine"
 
@@ -90,7 +90,7 @@ ok "the Qt Test suites under Wine"
 smoke() { # windows-path-of-the-program
     printf '#!/bin/sh\nexec wine %q\n' "$1" >"$work/program"
     chmod +x "$work/program"
-    QT_QPA_PLATFORM= "$here/smoke_x11.sh" "$work/program" || fail "the smoke test failed on $1"
+    QT_QPA_PLATFORM= "$here/../desktop/smoke_x11.sh" "$work/program" || fail "the smoke test failed on $1"
     ok "the smoke test of $1"
 }
 smoke 'C:\portable\'"$(basename "$zip" .zip)"'\self-rating.exe'

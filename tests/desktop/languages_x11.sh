@@ -6,7 +6,7 @@
 # where the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is C or POSIX. Its windows open at the same places in every
 # language. Usage (inside tools/x-session): languages_x11.sh PATH-TO-self-rating
 set -euo pipefail
-source "$(dirname "$0")/x11_windows.sh"
+source "$(dirname "$0")/checks.sh"
 program=$1
 english="Evaluate yourself"
 arabic="قيّم نفسك" # the Arabic catalogue's title of the start window and the pages
@@ -14,14 +14,6 @@ german="Schätzen Sie sich selbst ein" # and the German one
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
-
-expect() { # id title geometry what
-    local title geometry
-    title=$(title_of "$1")
-    geometry=$(client_geometry "$1")
-    [ "$title" = "$2" ] || fail "$4: window titled '$title', expected '$2'"
-    [ "$geometry" = "$3" ] || fail "$4: client area $geometry, expected $3"
-}
 
 # Each case: the desktop's language settings, then the title they must bring.
 while IFS='|' read -r settings title; do

@@ -6,10 +6,9 @@
 # saying what is missing, and ends with status 1 rather than aborting.
 # Usage: no_display_check.sh PATH-TO-self-rating
 set -euo pipefail
+source "$(dirname "$0")/checks.sh"
 program=$1
 expected="self-rating needs a graphical desktop session, and none could be reached."
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A display on this machine's loopback that nothing listens on (the tests' own X servers
 # listen on no TCP port).

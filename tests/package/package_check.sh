@@ -14,10 +14,10 @@
 #   no display can be reached.
 # Usage: package_check.sh SOURCE-DIR
 set -euo pipefail
+source "$(dirname "$0")/../desktop/checks.sh"
 source=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 umask 022 # as tools/package runs it
 
 # The working tree as it stands (committed or not), with its Git folder for the build time;
@@ -96,7 +96,7 @@ echo "ok: $(basename "$deb") depends on $depends"
 desktop=$root/usr/share/applications/$app.desktop
 command=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$root/usr/bin/$command" ] || fail "the menu entry runs '$command', which the package lacks"
-"$source/tools/x-session" "$source/tests/smoke_x11.sh" "$root/usr/bin/$command"
-"$source/tools/x-session" "$source/tests/window_class_x11.sh" "$root/usr/bin/$command" \
+"$source/tools/x-session" "$source/tests/desktop/smoke_x11.sh" "$root/usr/bin/$command"
+"$source/tools/x-session" "$source/tests/desktop/window_class_x11.sh" "$root/usr/bin/$command" \
     "$(sed -n 's/^StartupWMClass=//p' "$desktop")"
-"$source/tests/no_display_check.sh" "$root/usr/bin/$command"
+"$source/tests/desktop/no_display_check.sh" "$root/usr/bin/$command"

@@ -7,7 +7,7 @@
 # closed page, does nothing: the next window opens untouched, and every later step works.
 # Usage (inside tools/x-session): late_input_x11.sh PATH-TO-self-rating
 set -euo pipefail
-source "$(dirname "$0")/x11_windows.sh"
+source "$(dirname "$0")/checks.sh"
 program=$1
 
 pid=
@@ -34,10 +34,6 @@ point_at_next() { # id
     local left top
     read -r left top _ _ < <(client_geometry "$1")
     xdotool mousemove $((left + 420)) $((top + 460))
-}
-
-expect_title() { # id title what
-    [ "$(title_of "$1")" = "$2" ] || fail "$3: window titled '$(title_of "$1")', expected '$2'"
 }
 
 for kind in clicks space-space return-space; do

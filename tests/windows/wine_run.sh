@@ -10,7 +10,7 @@
 # holds the caller's pipe open.
 # Usage: wine_run.sh PROGRAM.exe [ARG...]
 set -euo pipefail
-windows_path() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; }
+source "$(dirname "$0")/../desktop/checks.sh"
 line=
 while IFS='=' read -r name value; do
     line+="set $name=$value& "

@@ -4,8 +4,9 @@
 """Reads the real program's windows through AT-SPI, as a screen reader does.
 
 Starts the program on the current X display with its accessibility bridge on, walks to page 2
-and to a result by keyboard, and checks that every tick box carries its statement as its name
-(and is labelled by it), and that the level box is named and holds the level.
+and to a result by keyboard, and checks that every window is announced as a frame, that every
+tick box carries its statement as its name (and is labelled by it), and that the level box is
+named and holds the level.
 Usage: atspi_check.py PATH-TO-self-rating (on a session bus with the accessibility bus)."""
 
 import os
@@ -50,6 +51,9 @@ def await_frame(app_name, title, previous=None, seconds=60):
             fresh = [f for f in shown if f.name == title and (previous is None or f != previous)]
             if len(shown) == 1 and fresh:
                 if fresh[0].getState().contains(pyatspi.STATE_ACTIVE):
+                    if fresh[0].getRole() != pyatspi.ROLE_FRAME:
+                        fail("the window titled %r is announced as a %r, not as a frame"
+                             % (title, fresh[0].getRoleName()))
                     time.sleep(0.5)
                     return fresh[0]
                 seen = "the window titled %r is on screen but not active" % title

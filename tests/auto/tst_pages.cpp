@@ -61,19 +61,19 @@ void PagesTest::cleanup()
 void PagesTest::design()
 {
     QFETCH(int, page);
-    const PageDesign &design = DesignOfPage(page);
+    const WindowDesign &design = DesignOfPage(page);
     QWidget *window = OpenPage(page);
     QVERIFY(window);
 
-    QCOMPARE(window->windowTitle(), QStringLiteral("Evaluate yourself"));
-    QCOMPARE(window->geometry(), DesignPixels(design.left, design.top, 6885, 7200));
+    QCOMPARE(window->windowTitle(), QString::fromLatin1(design.title));
+    QCOMPARE(window->geometry(), DesignPixels(design));
     QVERIFY(window->minimumSize() != window->maximumSize());
     QCOMPARE(window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(),
              2 * std::ssize(design.rows) + 2);
 
     auto *heading = Find<QLabel>(window, "Label1");
     QVERIFY(heading);
-    QCOMPARE(heading->geometry(), DesignPixels(720, 120, 5415, 375));
+    QCOMPARE(heading->geometry(), DesignPixels(DesignOfControl(page, "Label1")));
     QCOMPARE(heading->text(), QStringLiteral("Self-rating Checklist of Speaking Proficiency"));
     QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(QFontInfo(heading->font()).family(), QStringLiteral("Liberation Sans"));
@@ -106,7 +106,7 @@ void PagesTest::design()
 
     auto *next = Find<QPushButton>(window, "Cmd1");
     QVERIFY(next);
-    QCOMPARE(next->geometry(), DesignPixels(5880, 6720, 855, 375));
+    QCOMPARE(next->geometry(), DesignPixels(DesignOfControl(page, "Cmd1")));
     QCOMPARE(next->text(), QStringLiteral("Next"));
     QVERIFY(!next->isDefault());
     QVERIFY(!next->autoDefault());
@@ -311,7 +311,7 @@ void PagesTest::resizingMovesNothing()
 
     page->resize(900, 800);
     QTest::qWait(0);
-    QCOMPARE(Find<QPushButton>(page, "Cmd1")->geometry(), DesignPixels(5880, 6720, 855, 375));
+    QCOMPARE(Find<QPushButton>(page, "Cmd1")->geometry(), DesignPixels(DesignOfControl(4, "Cmd1")));
     page->resize(200, 150);
     page->showMaximized();
     QTest::qWait(0);

@@ -55,8 +55,8 @@ void ResultWindowTest::design()
     QWidget *window = ShowLevel(4);
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Form8"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Your result"));
-    QCOMPARE(window->geometry(), DesignPixels(2055, 1035, 4680, 3195));
+    QCOMPARE(window->windowTitle(), QString::fromLatin1(DesignOfWindow(8).title));
+    QCOMPARE(window->geometry(), DesignPixels(DesignOfWindow(8)));
     QVERIFY(window->minimumSize() != window->maximumSize());
     QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage(),
              QImage(QStringLiteral(":/content/images/sheet.ico")));
@@ -71,9 +71,9 @@ void ResultWindowTest::design()
         Qt::Alignment alignment;
     };
     for (const LabelDesign &design : {
-             LabelDesign {"Label2", DesignPixels(240, 360, 4335, 495),
+             LabelDesign {"Label2", DesignPixels(DesignOfControl(8, "Label2")),
                           "At the moment you are at level", Qt::AlignLeft},
-             LabelDesign {"Label3", DesignPixels(600, 1560, 3495, 855),
+             LabelDesign {"Label3", DesignPixels(DesignOfControl(8, "Label3")),
                           "of your foreign language studying", Qt::AlignHCenter},
          }) {
         auto *label = Find<QLabel>(window, design.name);
@@ -91,7 +91,7 @@ void ResultWindowTest::design()
 
     auto *level = Find<QLineEdit>(window, "Text1");
     QVERIFY(level);
-    QCOMPARE(level->geometry(), DesignPixels(2040, 840, 615, 555));
+    QCOMPARE(level->geometry(), DesignPixels(DesignOfControl(8, "Text1")));
     QCOMPARE(level->alignment(), Qt::AlignCenter);
     QCOMPARE(QFontInfo(level->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(level->font()).pixelSize(), 24);
@@ -110,8 +110,8 @@ void ResultWindowTest::design()
         const char *caption;
     };
     for (const ButtonDesign &design : {
-             ButtonDesign {"Cmd2", DesignPixels(240, 2640, 855, 375), "Again"},
-             ButtonDesign {"Cmd1", DesignPixels(3600, 2640, 855, 375), "Exit"},
+             ButtonDesign {"Cmd2", DesignPixels(DesignOfControl(8, "Cmd2")), "Again"},
+             ButtonDesign {"Cmd1", DesignPixels(DesignOfControl(8, "Cmd1")), "Exit"},
          }) {
         auto *button = Find<QPushButton>(window, design.name);
         QVERIFY2(button, design.name);
@@ -122,8 +122,9 @@ void ResultWindowTest::design()
     }
 
     window->resize(700, 500);
-    QCOMPARE(Find<QPushButton>(window, "Cmd1")->geometry(), DesignPixels(3600, 2640, 855, 375));
-    QCOMPARE(level->geometry(), DesignPixels(2040, 840, 615, 555));
+    QCOMPARE(Find<QPushButton>(window, "Cmd1")->geometry(),
+             DesignPixels(DesignOfControl(8, "Cmd1")));
+    QCOMPARE(level->geometry(), DesignPixels(DesignOfControl(8, "Text1")));
     CloseFromTitleBar(window);
 }
 

@@ -22,28 +22,6 @@ QWidget *OpenStart()
     return TheOpenWindow();
 }
 
-struct Control
-{
-    const char *name;
-    const char *kind;
-    QRect geometry;
-};
-
-const Control kControls[] = {
-    {"Picture2", "QLabel", DesignPixels(600, 0, 495, 495)},
-    {"Picture3", "QLabel", DesignPixels(3600, 0, 495, 495)},
-    {"Label7", "QLabel", DesignPixels(1200, 120, 2280, 255)},
-    {"Label1", "QLabel", DesignPixels(1020, 600, 2535, 255)},
-    {"Label2", "QLabel", DesignPixels(560, 795, 3615, 495)},
-    {"Label3", "QLabel", DesignPixels(2100, 1200, 495, 255)},
-    {"Picture1", "QLabel", DesignPixels(1520, 1440, 1560, 495)},
-    {"Label8", "QLabel", DesignPixels(840, 2040, 1575, 255)},
-    {"Label5", "QLabel", DesignPixels(2640, 2040, 1095, 255)},
-    {"Label6", "QLabel", DesignPixels(1920, 2400, 855, 255)},
-    {"Label4", "QLabel", DesignPixels(1320, 2640, 1935, 255)},
-    {"Command1", "QPushButton", DesignPixels(1320, 3120, 2055, 495)},
-};
-
 const char *const kLabels[]
     = {"Label7", "Label1", "Label2", "Label3", "Label8", "Label5", "Label6", "Label4"};
 
@@ -72,11 +50,12 @@ void StartWindowTest::cleanup()
 
 void StartWindowTest::design()
 {
+    const WindowDesign &design = DesignOfWindow(0);
     QWidget *window = OpenStart();
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Form0"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Evaluate yourself"));
-    QCOMPARE(window->geometry(), DesignPixels(3165, 3120, 4680, 3735));
+    QCOMPARE(window->windowTitle(), QString::fromLatin1(design.title));
+    QCOMPARE(window->geometry(), DesignPixels(design));
     QVERIFY(window->minimumSize() != window->maximumSize());
     const QList<QSize> iconSizes = window->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
@@ -84,13 +63,13 @@ void StartWindowTest::design()
              QImage(QStringLiteral(":/content/images/tickmark.ico")));
 
     const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(children.size(), std::size(kControls));
+    QCOMPARE(children.size(), std::ssize(design.controls));
     for (qsizetype index = 0; index < children.size(); ++index) {
-        const Control &control = kControls[index];
+        const ControlDesign &control = design.controls[index];
         // Made top to bottom, so each overlapping box lies over the one above it.
         QCOMPARE(children[index]->objectName(), QString::fromLatin1(control.name));
         QCOMPARE(children[index]->metaObject()->className(), control.kind);
-        QCOMPARE(children[index]->geometry(), control.geometry);
+        QCOMPARE(children[index]->geometry(), DesignPixels(control));
     }
 
     for (const char *name : kLabels) {
@@ -115,7 +94,7 @@ void StartWindowTest::design()
     QCOMPARE(FocusName(), QStringLiteral("Command1"));
 
     window->resize(600, 500);
-    QCOMPARE(button->geometry(), DesignPixels(1320, 3120, 2055, 495));
+    QCOMPARE(button->geometry(), DesignPixels(DesignOfControl(0, "Command1")));
     CloseFromTitleBar(window);
 }
 

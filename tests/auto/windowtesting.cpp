@@ -24,7 +24,7 @@
 
 namespace {
 
-// The checklist pages as they were designed, written down apart from the program's own tables.
+// The nine windows as they were designed, written down apart from the program's own tables.
 constexpr RowDesign kPage1Rows[] = {
     {600, 4455, 495},
 };
@@ -54,10 +54,45 @@ constexpr RowDesign kPage7Rows[] = {
     {480, 5175, 495}, {1080, 5535, 495}, {1680, 5655, 255}, {2160, 5535, 495}, {2760, 4575, 255},
 };
 
-constexpr PageDesign kPageDesigns[] = {
-    {510, 570, kPage1Rows},   {720, 570, kPage2Rows},  {945, 570, kPage3Rows},
-    {1170, 810, kPage4Rows},  {1395, 810, kPage5Rows}, {1620, 810, kPage6Rows},
-    {1845, 1035, kPage7Rows},
+// What every checklist page has besides its rows: the heading, and Next.
+constexpr ControlDesign kPageControls[] = {
+    {"Label1", "QLabel", 720, 120, 5415, 375},
+    {"Cmd1", "QPushButton", 5880, 6720, 855, 375},
+};
+
+constexpr ControlDesign kStartControls[] = {
+    {"Picture2", "QLabel", 600, 0, 495, 495},
+    {"Picture3", "QLabel", 3600, 0, 495, 495},
+    {"Label7", "QLabel", 1200, 120, 2280, 255},
+    {"Label1", "QLabel", 1020, 600, 2535, 255},
+    {"Label2", "QLabel", 560, 795, 3615, 495},
+    {"Label3", "QLabel", 2100, 1200, 495, 255},
+    {"Picture1", "QLabel", 1520, 1440, 1560, 495},
+    {"Label8", "QLabel", 840, 2040, 1575, 255},
+    {"Label5", "QLabel", 2640, 2040, 1095, 255},
+    {"Label6", "QLabel", 1920, 2400, 855, 255},
+    {"Label4", "QLabel", 1320, 2640, 1935, 255},
+    {"Command1", "QPushButton", 1320, 3120, 2055, 495},
+};
+
+constexpr ControlDesign kResultControls[] = {
+    {"Label2", "QLabel", 240, 360, 4335, 495},     {"Text1", "QLineEdit", 2040, 840, 615, 555},
+    {"Label3", "QLabel", 600, 1560, 3495, 855},    {"Cmd2", "QPushButton", 240, 2640, 855, 375},
+    {"Cmd1", "QPushButton", 3600, 2640, 855, 375},
+};
+
+constexpr const char *kEvaluateYourself = "Evaluate yourself";
+
+constexpr WindowDesign kWindowDesigns[] = {
+    {3165, 3120, 4680, 3735, kEvaluateYourself, kStartControls, {}},
+    {510, 570, 6885, 7200, kEvaluateYourself, kPageControls, kPage1Rows},
+    {720, 570, 6885, 7200, kEvaluateYourself, kPageControls, kPage2Rows},
+    {945, 570, 6885, 7200, kEvaluateYourself, kPageControls, kPage3Rows},
+    {1170, 810, 6885, 7200, kEvaluateYourself, kPageControls, kPage4Rows},
+    {1395, 810, 6885, 7200, kEvaluateYourself, kPageControls, kPage5Rows},
+    {1620, 810, 6885, 7200, kEvaluateYourself, kPageControls, kPage6Rows},
+    {1845, 1035, 6885, 7200, kEvaluateYourself, kPageControls, kPage7Rows},
+    {2055, 1035, 4680, 3195, "Your result", kResultControls, {}},
 };
 
 bool IsProgramWindow(const QWidget *widget)
@@ -364,9 +399,38 @@ QString FocusName()
     return focus ? focus->objectName() : QStringLiteral("(none)");
 }
 
-const PageDesign &DesignOfPage(int page)
+const WindowDesign &DesignOfWindow(int form)
 {
-    return kPageDesigns[page - 1];
+    return kWindowDesigns[form];
+}
+
+const ControlDesign &DesignOfControl(int form, const char *name)
+{
+    const WindowDesign &window = DesignOfWindow(form);
+    for (const ControlDesign &control : window.controls) {
+        if (qstrcmp(control.name, name) == 0)
+            return control;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("the design of Form%1 has no control named %2")
+                                .arg(form)
+                                .arg(QLatin1String(name))),
+                 __FILE__, __LINE__);
+    return window.controls.front();
+}
+
+const WindowDesign &DesignOfPage(int page)
+{
+    return DesignOfWindow(page);
+}
+
+QRect DesignPixels(const WindowDesign &design)
+{
+    return DesignPixels(design.left, design.top, design.width, design.height);
+}
+
+QRect DesignPixels(const ControlDesign &design)
+{
+    return DesignPixels(design.left, design.top, design.width, design.height);
 }
 
 int StatementCount(int page)

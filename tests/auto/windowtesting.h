@@ -143,22 +143,43 @@ QRect DesignPixels(int left, int top, int width, int height);
 // The object name of the control that has the keyboard focus, or "(none)".
 QString FocusName();
 
-// A checklist page as it was designed: its client area's place and its statement rows, in
-// twips. A row's tick box stands at its top, 120 twips from the left.
+// The tests' own record of the nine windows' designs, in twips: each window's client area on the
+// screen and title, its controls with their classes, places and sizes, and on a checklist page
+// its statement rows. It is kept apart from the program's tables on purpose: the windows are
+// held against it, so a fault in the program's tables shows instead of being copied into the
+// tests.
+struct ControlDesign
+{
+    const char *name;
+    const char *kind; // the control's class
+    int left, top, width, height;
+};
+// A checklist page's statement row: tick box CheckN stands at its top, 120 twips from the left,
+// and statement LabelN+1 beside it, 480 twips from the left.
 struct RowDesign
 {
     int top, width, height;
 };
-struct PageDesign
+struct WindowDesign
 {
-    int left, top;
-    std::span<const RowDesign> rows;
+    int left, top, width, height;
+    const char *title;
+    // The start window's controls in the order they are made, top to bottom, so that each
+    // overlapping box lies over the one above it; a page's and the result window's, by name.
+    std::span<const ControlDesign> controls;
+    std::span<const RowDesign> rows; // checklist pages only
 };
 
-// The design of checklist page 1 to 7. This is the tests' own record of the pages' design, kept
-// apart from the program's tables on purpose: the windows are held against it, so a fault in
-// the program's tables shows instead of being copied into the tests.
-const PageDesign &DesignOfPage(int page);
+// The design of Form0 to Form8, and of one of its controls by name (a name the design lacks
+// fails the running test and gives the window's first control).
+const WindowDesign &DesignOfWindow(int form);
+const ControlDesign &DesignOfControl(int form, const char *name);
+// The design of checklist page 1 to 7: DesignOfWindow(page).
+const WindowDesign &DesignOfPage(int page);
+
+// A window's client area on the screen, and a control's place in its window, in logical pixels.
+QRect DesignPixels(const WindowDesign &design);
+QRect DesignPixels(const ControlDesign &design);
 
 // How many statements page 1 to 7 holds, from that record.
 int StatementCount(int page);

@@ -165,7 +165,8 @@ struct WindowDesign
     int left, top, width, height;
     const char *title;
     // The start window's controls in the order they are made, top to bottom, so that each
-    // overlapping box lies over the one above it; a page's and the result window's, by name.
+    // overlapping box lies over the one above it; a page's heading and Next (its rows apart);
+    // the result window's controls.
     std::span<const ControlDesign> controls;
     std::span<const RowDesign> rows; // checklist pages only
 };

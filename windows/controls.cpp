@@ -41,7 +41,11 @@ QLabel *AddLabel(QWidget *window, const QString &name, QRect twips, const QStrin
     auto *label = new QLabel(window);
     label->setObjectName(name);
     PlaceControl(label, twips);
-    label->setTextFormat(Qt::PlainText);
+    // Qt's painter sets each wrapped line of right-to-left plain text one space's width short of
+    // the label's edge: it takes off the width of the space the line broke at, which it has
+    // already left out of the line. Its text document lays such lines out flush with the edge,
+    // and reads the program's texts, which carry no markup, exactly as plain text.
+    label->setTextFormat(text.isRightToLeft() ? Qt::RichText : Qt::PlainText);
     label->setText(text);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);

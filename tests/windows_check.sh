@@ -74,9 +74,9 @@ ok "a windowed executable with its icon and version information"
 # --- The Qt Test suites, on Qt's offscreen platform --------------------------------------------
 # Qt's offscreen platform reads its fonts from one folder.
 mkdir "$work/fonts"
-for face in liberation/LiberationSans-Regular liberation/LiberationSans-Bold \
-        dejavu/DejaVuSans dejavu/DejaVuSans-Bold; do
-    ln -s "/usr/share/fonts/truetype/$face.ttf" "$work/fonts/"
+for face in liberation/LiberationSans-Regular.ttf liberation/LiberationSans-Bold.ttf \
+        dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf wqy/wqy-microhei.ttc; do
+    ln -s "/usr/share/fonts/truetype/$face" "$work/fonts/"
 done
 path="$(windows_path "$qt/bin")"
 for directory in "$@"; do path="$path;$(windows_path "$directory")"; done

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-// The windows in German, French, Spanish and Arabic: a whole pass in each language, every text
-// in its box with no word broken at a hyphen, Arabic mirrored with its lines flush with the right
-// edge and drawn from the program's own fonts, Qt's own texts in the program's language, and a
-// pseudo-translation that marks every text the program shows.
+// The windows in German, French, Spanish, Arabic, Brazilian Portuguese and Simplified Chinese: a
+// whole pass in each language, every text in its box with no word broken at a hyphen, Arabic
+// mirrored with its lines flush with the right edge, every letter in the program's own fonts, Qt's
+// own texts in the program's language, and a pseudo-translation that marks every text the program
+// shows.
 
 #include "content/statements.h"
 #include "flow/sequence.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar"};
+const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN"};
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -303,7 +304,15 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "ar" << Qt::RightToLeft;
     QTest::newRow("ar_MA") << "ar_MA"
                            << "ar" << Qt::RightToLeft;
-
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "pt_BR" << Qt::LeftToRight;
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "zh_CN" << Qt::LeftToRight;
+    // European Portuguese and Traditional Chinese are other languages than the program's.
+    QTest::newRow("pt_PT") << "pt_PT"
+                           << "" << Qt::LeftToRight;
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "" << Qt::LeftToRight;
     QTest::newRow("C") << "C"
                        << "" << Qt::LeftToRight;
     QTest::newRow("en_US") << "en_US"
@@ -649,11 +658,16 @@ void TranslationsTest::drawnFromTheProgramsFonts_data()
     const QStringList latin = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     for (int form = 0; form <= 8; ++form) {
         QTest::addRow("ar Form%d", form) << "ar" << int(QChar::Script_Arabic) << latin << form;
+        QTest::addRow("zh_CN Form%d", form)
+            << "zh_CN" << int(QChar::Script_Han)
+            << latin + QStringList{QStringLiteral("WenQuanYi Micro Hei")} << form;
     }
 }
 
-// Liberation Sans has no Arabic letters; DejaVu Sans, which the program depends on as well, has
-// them all. No other font is needed, and no letter is missing.
+// Liberation Sans has neither Arabic letters nor Chinese characters; DejaVu Sans, which the
+// program depends on as well, has every Arabic letter, and WenQuanYi Micro Hei, which it
+// recommends, every Chinese character and its punctuation. No other font is needed, and no
+// letter is missing.
 void TranslationsTest::drawnFromTheProgramsFonts()
 {
     QFETCH(QString, language);

@@ -14,7 +14,9 @@
 
 // Qt lays the program out right to left where the loaded translation says so here.
 //: LTR for a language written left to right, RTL for one written right to left (Arabic): the
-//: windows are laid out in that direction.
+//: windows are laid out in that direction. Where a note names a face that lacks the letters of
+//: your script, they are drawn at the same size in DejaVu Sans (Arabic) or WenQuanYi Micro Hei
+//: (Chinese).
 [[maybe_unused]] static constexpr const char *kLayoutDirection
     = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 

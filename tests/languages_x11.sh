@@ -9,6 +9,8 @@ source "$(dirname "$0")/x11_windows.sh"
 program=$1
 english="Evaluate yourself"
 arabic="قيّم نفسك" # the Arabic catalogue's title of the start window and the pages
+portuguese="Avalie-se"
+chinese="自我评估"
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -43,4 +45,8 @@ LC_ALL=ar_SA.UTF-8 LANG=en_GB.UTF-8|$arabic
 LC_MESSAGES=ar_MA.UTF-8 LANG=C|$arabic
 LANGUAGE=sw:ar:fr LANG=en_US.UTF-8|$arabic
 LANGUAGE=en_GB:ar LANG=ar_EG.UTF-8|$english
+LANG=pt_BR.UTF-8|$portuguese
+LANG=zh_CN.UTF-8|$chinese
+LANGUAGE=ja:zh_CN LANG=ja_JP.UTF-8|$chinese
+LANG=zh_TW.UTF-8|$english
 CASES

@@ -186,7 +186,7 @@
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
         <extracomment>Page 4, row 11: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Eu saberia ser intérprete de alguém recém‑chegado em qualquer situação desta página.</translation>
+        <translation>Eu saberia servir de intérprete para alguém recém‑chegado em qualquer situação desta página.</translation>
     </message>
     <message>
         <source>I can do my professional work in this language.</source>

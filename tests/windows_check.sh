@@ -79,12 +79,14 @@ strings -el "$folder/self-rating.exe" | grep -qx 'Self-rating' || fail "self-rat
 ok "a windowed executable with its icon and version information"
 
 # --- The Qt Test suites, on Qt's offscreen platform --------------------------------------------
-# Qt's offscreen platform reads its fonts from one folder.
+# Qt's offscreen platform reads its fonts from one folder, and only files named .ttf, .otf, .pfa
+# or .pfb: the Chinese face's collection goes by a .ttf name, which FreeType reads all the same.
 mkdir "$work/fonts"
-for face in liberation/LiberationSans-Regular.ttf liberation/LiberationSans-Bold.ttf \
-        dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf wqy/wqy-microhei.ttc; do
-    ln -s "/usr/share/fonts/truetype/$face" "$work/fonts/"
+for face in liberation/LiberationSans-Regular liberation/LiberationSans-Bold \
+        dejavu/DejaVuSans dejavu/DejaVuSans-Bold; do
+    ln -s "/usr/share/fonts/truetype/$face.ttf" "$work/fonts/"
 done
+ln -s /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$work/fonts/wqy-microhei.ttf"
 path="$(windows_path "$qt/bin")"
 for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
 # Qt Test writes to the debugger's log rather than to a pipe unless told otherwise.

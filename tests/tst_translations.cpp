@@ -30,6 +30,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <memory>
+
 namespace {
 
 const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN"};
@@ -234,7 +236,8 @@ QList<qreal> RightEdgesOfLines(const QImage &window, const QLabel *label)
     QList<qreal> edges;
     for (qsizetype line = 0; line < LinesOf(label).size(); ++line) {
         const int top = qRound((box.top() + line * spacing) * ratio);
-        const int bottom = qMin(qRound((box.top() + (line + 1) * spacing) * ratio), window.height());
+        const int bottom
+            = qMin(qRound((box.top() + (line + 1) * spacing) * ratio), window.height());
         int right = -1;
         for (int y = top; y < bottom; ++y) {
             for (int x = qRound((box.right() + 1) * ratio) - 1; x > right; --x) {
@@ -357,13 +360,15 @@ void TranslationsTest::toolkitTextsFollowTheProgramsLanguage()
 
     QWidget *window = OpenForm(8);
     QVERIFY(window);
-    const std::unique_ptr<QMenu> menu(Find<QLineEdit>(window, "Text1")->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(
+        Find<QLineEdit>(window, "Text1")->createStandardContextMenu());
     QStringList shown;
     for (const QAction *action : menu->actions()) {
         if (!action->isSeparator())
             shown << action->text().section(QLatin1Char('\t'), 0, 0);
     }
-    for (const char *source : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
+    for (const char *source :
+         {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
         const QString translation = toolkit.translate("QLineEdit", source);
         QVERIFY2(!translation.isEmpty(), source);
         QVERIFY2(shown.contains(translation),
@@ -602,7 +607,8 @@ void TranslationsTest::arabicLinesAreFlushRight()
         const auto *statement
             = Find<QLabel>(window, qPrintable(QStringLiteral("Label%1").arg(row + 1)));
         QVERIFY(statement);
-        QCOMPARE(statement->geometry().right(), window->width() - 1 - DesignPixels(0, 0, 480, 0).width());
+        QCOMPARE(statement->geometry().right(),
+                 window->width() - 1 - DesignPixels(0, 0, 480, 0).width());
         const QList<qreal> edges = RightEdgesOfLines(image, statement);
         for (qsizetype line = 0; line < edges.size(); ++line) {
             lines.append({QStringLiteral("row %1, line %2").arg(row).arg(line + 1), edges[line]});
@@ -616,7 +622,8 @@ void TranslationsTest::arabicLinesAreFlushRight()
     QStringList ragged;
     for (const auto &[where, right] : lines) {
         if (right < edge - slack)
-            ragged << QStringLiteral("%1 ends %2 px short of the others").arg(where).arg(edge - right);
+            ragged
+                << QStringLiteral("%1 ends %2 px short of the others").arg(where).arg(edge - right);
     }
     QVERIFY2(ragged.isEmpty(), qPrintable(ragged.join(QLatin1Char('\n'))));
     CloseFromTitleBar(window);
@@ -660,7 +667,7 @@ void TranslationsTest::drawnFromTheProgramsFonts_data()
         QTest::addRow("ar Form%d", form) << "ar" << int(QChar::Script_Arabic) << latin << form;
         QTest::addRow("zh_CN Form%d", form)
             << "zh_CN" << int(QChar::Script_Han)
-            << latin + QStringList{QStringLiteral("WenQuanYi Micro Hei")} << form;
+            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
     }
 }
 

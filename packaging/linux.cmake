@@ -62,11 +62,13 @@ list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repair-dbgsym.cma
 # The fonts the windows are drawn with are not libraries, so no scan finds them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 # Qt's own texts, such as the level box's menu, in the program's languages; without them those
-# few stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# few stay English. Chinese characters come from WenQuanYi Micro Hei (5 MB installed, where
+# Noto Sans CJK takes 90 MB); without it, from whatever Chinese face the desktop has.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-wqy-microhei")
 # CPack puts the summary in front of this as the synopsis, and indents each line by one space.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Read first-person statements of what a speaker can do, on up to seven
 checklist pages of rising difficulty, tick every one that is true of you,
-and see your level from 0 to 5. In English, German, French, Spanish or
-Arabic, following the desktop's language.")
+and see your level from 0 to 5. In English, German, French, Spanish,
+Arabic, Brazilian Portuguese or Simplified Chinese, following the desktop's
+language.")

@@ -56,7 +56,7 @@
     <message>
         <source>I can get a fair price for a taxi ride or a hotel room.</source>
         <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Consigo um preço justo por um táxi ou um quarto de hotel.</translation>
+        <translation>Consigo um preço justo num táxi ou num quarto de hotel.</translation>
     </message>
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>

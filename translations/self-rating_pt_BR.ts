@@ -126,7 +126,7 @@
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Em todos esses assuntos, os falantes nativos me entendem quase sempre, e eu os entendo, mesmo quando não diminuem o ritmo por minha causa.</translation>
+        <translation>Em todos esses assuntos, os falantes nativos me entendem quase sempre, e eu os entendo, mesmo quando não falam mais devagar por minha causa.</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>

@@ -136,7 +136,7 @@
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
         <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Uso todas as estruturas da gramática, sem evitar nenhuma.</translation>
+        <translation>Uso todas as estruturas gramaticais, sem evitar nenhuma.</translation>
     </message>
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>

@@ -26,17 +26,17 @@
     <message>
         <source>I can use more than fifty words of the language, each one where it fits.</source>
         <extracomment>Page 1, row 1: two lines of 297 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我会用这门语言的五十多个词，每个都能用在合适的地方。</translation>
+        <translation>我能用这门语言里五十个以上的词，每个词都用在合适的地方。</translation>
     </message>
     <message>
         <source>I can start a conversation politely and bring it to a polite close.</source>
         <extracomment>Page 2, row 1: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能礼貌地开始一段对话，也能礼貌地结束它。</translation>
+        <translation>我能礼貌地开始一段谈话，也能礼貌地结束谈话。</translation>
     </message>
     <message>
         <source>I can make a selection from a menu and order a simple meal.</source>
         <extracomment>Page 2, row 2: one line of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能看着菜单挑选菜品，点一份简单的饭菜。</translation>
+        <translation>我能看着菜单选菜，点一份简单的饭菜。</translation>
     </message>
     <message>
         <source>I can ask and tell the time, the day of the week and the date.</source>
@@ -46,7 +46,7 @@
     <message>
         <source>I can buy food at a market, and bargain over the price where people do.</source>
         <extracomment>Page 2, row 4: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能在市场上买吃的，在习惯讲价的地方还能讨价还价。</translation>
+        <translation>我能在市场上买吃的，如果当地习惯讲价，我也会讨价还价。</translation>
     </message>
     <message>
         <source>I can tell someone the way to the station, the post office or a shop.</source>
@@ -56,12 +56,12 @@
     <message>
         <source>I can get a fair price for a taxi ride or a hotel room.</source>
         <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>打车或住酒店时，我能拿到公道的价格。</translation>
+        <translation>打车或住酒店时，我能争取到公道的价格。</translation>
     </message>
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
         <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能把朋友介绍给别人，也能简短地讲讲我自己。</translation>
+        <translation>我能把朋友介绍给别人，也能做简短的自我介绍。</translation>
     </message>
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>

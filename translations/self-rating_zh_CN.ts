@@ -86,7 +86,7 @@
     <message>
         <source>I can take and pass on simple messages by telephone.</source>
         <extracomment>Page 3, row 2: one line of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能在电话里接收并转达简单的留言。</translation>
+        <translation>我能在电话里记下简单的留言，并转告别人。</translation>
     </message>
     <message>
         <source>I can tell the story of my life in brief, and talk about my plans.</source>
@@ -101,12 +101,12 @@
     <message>
         <source>I can explain how government is organised in my own country and in this one.</source>
         <extracomment>Page 3, row 5: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能说明我自己的国家和这个国家的政府是怎样组织的。</translation>
+        <translation>我能说明我自己的国家和这个国家的政府是怎样组成的。</translation>
     </message>
     <message>
         <source>I can describe the geography of my country and of this one.</source>
         <extracomment>Page 3, row 6: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能描述我的国家和这个国家的地理。</translation>
+        <translation>我能描述我的国家和这个国家的地理情况。</translation>
     </message>
     <message>
         <source>I can explain what my company or organisation does.</source>
@@ -121,12 +121,12 @@
     <message>
         <source>My pronunciation is always easy to understand.</source>
         <extracomment>Page 3, row 9: one line of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我的发音总是很容易听懂。</translation>
+        <translation>我的发音总是让人很容易听懂。</translation>
     </message>
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>在以上所有话题上，母语者几乎每次都能听懂我的话，我也能听懂他们，即使他们不为我放慢语速。</translation>
+        <translation>谈到以上话题时，母语者几乎每次都能听懂我说的话，我也能听懂他们，即使他们没有特意为我放慢语速。</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>

@@ -136,7 +136,7 @@
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
         <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能运用全部语法，不回避其中任何部分。</translation>
+        <translation>我会使用各种语法结构，不回避其中任何一种。</translation>
     </message>
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>
@@ -166,7 +166,7 @@
     <message>
         <source>I can speak with confidence to native speakers on a subject from my profession.</source>
         <extracomment>Page 4, row 7: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能自信地和母语者谈论我职业领域的话题。</translation>
+        <translation>我能自信地和母语者谈论我专业领域的话题。</translation>
     </message>
     <message>
         <source>I can defend my organisation&apos;s position politely against people who oppose it.</source>
@@ -176,7 +176,7 @@
     <message>
         <source>I can deal with mishaps such as a social blunder, a traffic fine or a burst pipe.</source>
         <extracomment>Page 4, row 9: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能应对各种意外，比如社交失礼、交通罚单或水管爆裂。</translation>
+        <translation>我能应对意外情况，比如社交失礼、交通罚单或水管爆裂。</translation>
     </message>
     <message>
         <source>I can follow native speakers when they discuss current affairs with one another.</source>

@@ -231,12 +231,12 @@
     <message>
         <source>I work as well in this language as I do in English.</source>
         <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
-        <translation>我用这门语言工作，和用母语工作一样好。</translation>
+        <translation>我用这门语言工作，和用母语一样得心应手。</translation>
     </message>
     <message>
         <source>My choice of words and my sense of the culture always carry exactly the meaning I intend.</source>
         <extracomment>Page 6, row 1: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我的用词和对文化的感觉，总能准确地传达我想表达的意思。</translation>
+        <translation>我的措辞和对文化的把握，总能准确传达我想表达的意思。</translation>
     </message>
     <message>
         <source>People here take me for someone who shares their background and values.</source>
@@ -246,7 +246,7 @@
     <message>
         <source>Native speakers treat me as one of themselves.</source>
         <extracomment>Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>母语者把我当作他们中的一员。</translation>
+        <translation>母语者把我当作自己人。</translation>
     </message>
     <message>
         <source>At times I feel more at ease in this language than in English.</source>
@@ -330,7 +330,7 @@
     <message>
         <source>For learners everywhere</source>
         <extracomment>Top line, between the two emblems: one line of 152 px, 11 px Liberation Sans.</extracomment>
-        <translation>献给各地的学习者</translation>
+        <translation>献给世界各地的学习者</translation>
     </message>
     <message>
         <source>Brought to you by the</source>

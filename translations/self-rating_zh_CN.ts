@@ -287,7 +287,7 @@
     <message>
         <source>At the moment you are at level</source>
         <extracomment>The sentence runs over three lines: these words, the level (&quot;0&quot; to &quot;5&quot;) in large red type, and the closing words. One line of 289 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), left-aligned.</extracomment>
-        <translation>您的外语学习目前处于</translation>
+        <translation>您的外语水平目前处于</translation>
     </message>
     <message>
         <source>Your level</source>
@@ -297,7 +297,7 @@
     <message>
         <source>of your foreign language studying</source>
         <extracomment>The words after the level, ending the sentence: two lines of 233 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), centred.</extracomment>
-        <translation>级水平</translation>
+        <translation>级</translation>
     </message>
     <message>
         <source>Again</source>

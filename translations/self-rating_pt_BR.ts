@@ -56,7 +56,7 @@
     <message>
         <source>I can get a fair price for a taxi ride or a hotel room.</source>
         <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Consigo um preço justo por um táxi ou um quarto de hotel.</translation>
+        <translation>Consigo um preço justo num táxi ou num quarto de hotel.</translation>
     </message>
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
@@ -126,7 +126,7 @@
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Em todos esses assuntos, os falantes nativos me entendem quase sempre, e eu os entendo, mesmo quando não diminuem o ritmo por minha causa.</translation>
+        <translation>Em todos esses assuntos, os falantes nativos me entendem quase sempre, e eu os entendo, mesmo quando não falam mais devagar por minha causa.</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
@@ -136,7 +136,7 @@
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
         <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Uso todas as estruturas da gramática, sem evitar nenhuma.</translation>
+        <translation>Uso todas as estruturas gramaticais, sem evitar nenhuma.</translation>
     </message>
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>

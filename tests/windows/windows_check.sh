@@ -74,7 +74,9 @@ grep -q 'Subsystem.*Windows GUI' <<<"$headers" || fail "self-rating.exe opens a 
 for type in 3 e 10; do # icon images, icon group, version information (in hexadecimal)
     grep -Eqi "Entry: ID: 0x0*$type\\b" <<<"$headers" || fail "self-rating.exe has no resource of type $type"
 done
-strings -el "$folder/self-rating.exe" | grep -qx 'Self-rating' || fail "self-rating.exe carries no product name"
+# grep reads on to the end: had it stopped at the first match, strings would die writing to a
+# closed pipe, and the pipeline would fail.
+strings -el "$folder/self-rating.exe" | grep -x 'Self-rating' >/dev/null || fail "self-rating.exe carries no product name"
 ok "a windowed executable with its icon and version information"
 
 # --- The Qt Test suites, on Qt's offscreen platform --------------------------------------------

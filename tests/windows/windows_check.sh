@@ -92,7 +92,7 @@ path="$(windows_path "$qt/bin")"
 for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
 # Qt Test writes to the debugger's log rather than to a pipe unless told otherwise.
 WINEPATH=$path QT_QPA_FONTDIR=$(windows_path "$work/fonts") QT_FORCE_STDERR_LOGGING=1 \
-    ctest --test-dir "$build" -LE wine --output-on-failure --timeout 300 \
+    ctest --test-dir "$build" -LE windows --output-on-failure --timeout 300 \
         -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" \
     || fail "a Qt Test suite failed under Wine"
 ok "the Qt Test suites under Wine"

@@ -110,8 +110,9 @@ class Listener:
 
 
 class Walk:
-    def __init__(self, listener, texts, statements, states):
+    def __init__(self, listener, texts, statements, states, processes):
         self.listener = listener
+        self.processes = processes
         self.texts = texts
         self.statements = statements
         self.not_checked, self.checked = states
@@ -142,9 +143,12 @@ class Walk:
         if not heard:
             self.listener.read()
             missing = [name for name, _ in wanted]
+            ended = ["%s has ended (status %d)" % (name, process.poll())
+                     for name, process in self.processes.items() if process.poll() is not None]
             fail("%s: %s did nothing that Orca told within %d s; it was to say %s, and said "
-                 "only %r" % (what, key, LIMIT, " then ".join(missing),
-                              self.listener.heard[start:]))
+                 "only %r%s" % (what, key, LIMIT, " then ".join(missing),
+                                self.listener.heard[start:],
+                                "; " + ", ".join(ended) if ended else ""))
         print("ok: %s: %s -> %s" % (what, key, " | ".join(heard)), flush=True)
         return heard
 
@@ -217,6 +221,32 @@ class Walk:
         self.opens(key, what, self.text("ResultWindow", "Your result"), sentence, name, test)
 
 
+# The events that Orca must be listening for before the program starts: the program's toolkit
+# asks the accessibility registry once, as it joins, which events anyone listens for, and sends
+# only those. Orca's requests reach the registry some time after Orca has made them.
+ORCA_EVENTS = {"Window:Activate:", "Focus::", "Object:StateChanged:Focused",
+               "Object:StateChanged:Checked"}
+
+
+def registered_events():
+    """The events that listeners have asked the accessibility registry for."""
+    from gi.repository import Gio, GLib
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                                None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                              "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
+                              Gio.DBusCallFlags.NONE, -1, None)
+        return {event for _, event in reply.unpack()[0]}
+    finally:
+        bus.close_sync(None)
+
+
 def start_speech(work, environment):
     """Speech-dispatcher on a socket of its own, speaking through espeak-ng into libao's null
     output, so that no sound device is needed; Orca is sent to it by SPEECHD_ADDRESS. It ends
@@ -279,6 +309,7 @@ def main():
     states = (object_properties.STATE_NOT_CHECKED, object_properties.STATE_CHECKED)
 
     speech = orca = process = None
+    passed = False
     log = work / "orca.log"
     listener = Listener(log)
     try:
@@ -287,14 +318,15 @@ def main():
             orca = subprocess.Popen(
                 [str(pathlib.Path(__file__).with_name("orca_listener.py")), str(log),
                  str(work / "orca")], env=environment, stdout=subprocess.DEVNULL, stderr=errors)
-        if not wait_until(lambda: listener.logged("ORCA: Starting registry")
+        if not wait_until(lambda: (listener.logged("ORCA: Starting registry")
+                                   and ORCA_EVENTS <= registered_events())
                           or orca.poll() is not None) or orca.poll() is not None:
-            fail("Orca did not start (status %r): %s"
-                 % (orca.poll(), (work / "orca.err").read_text()))
+            fail("Orca did not start listening (status %r, listening for %r): %s"
+                 % (orca.poll(), sorted(registered_events()), (work / "orca.err").read_text()))
         print("ok: Orca is listening", flush=True)
 
         process = subprocess.Popen([program], env=environment)
-        walk = Walk(listener, texts, statements, states)
+        walk = Walk(listener, texts, statements, states, {"Orca": orca, "the program": process})
         start_title = walk.text("StartWindow", "Evaluate yourself")
 
         # The start window, as the program opens it.
@@ -372,13 +404,17 @@ def main():
         if named:
             fail("Orca said object names: %r" % named)
         print("ok: %d utterances, none naming an object" % len(listener.heard))
+        passed = True
     finally:
         if process and process.poll() is None:
             process.kill()
             process.wait()
         stop(orca)
         stop(speech)
-        shutil.rmtree(work, ignore_errors=True)
+        if passed:
+            shutil.rmtree(work, ignore_errors=True)
+        else:
+            print("Orca's log and the speech logs are kept in %s" % work, file=sys.stderr)
 
 
 if __name__ == "__main__":

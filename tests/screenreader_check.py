@@ -222,8 +222,9 @@ class Walk:
 
 
 # The events that Orca must be listening for before the program starts: the program's toolkit
-# asks the accessibility registry once, as it joins, which events anyone listens for, and sends
-# only those. Orca's requests reach the registry some time after Orca has made them.
+# (Qt 6.4) learns from the accessibility registry as it joins which events anyone listens for,
+# sends only those, and does not hear of listeners that come later. Orca's requests reach the
+# registry some time after Orca has made them.
 ORCA_EVENTS = {"Window:Activate:", "Focus::", "Object:StateChanged:Focused",
                "Object:StateChanged:Checked"}
 

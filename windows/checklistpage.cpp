@@ -98,6 +98,9 @@ ChecklistPage::ChecklistPage(StageNumber stage, QWidget *parent)
     //: Window title of all seven pages.
     SetUpWindow(this, page.name, tr("Evaluate yourself"), icon,
                 QRect(page.left, page.top, kClientWidth, kClientHeight));
+    //: What a screen reader says of each page as it opens, after its title: %1 is the page's
+    //: number, %2 the number of pages (7). Shown nowhere.
+    setAccessibleDescription(tr("Page %1 of %2").arg(stage).arg(std::ssize(kPages)));
 
     //: The heading of every page: one line of 361 px, 16 px Liberation Sans bold (Arial 12 pt),
     //: centred.

@@ -49,6 +49,28 @@ ResultWindow::ResultWindow(QWidget *parent)
     //: access key.
     AddButton(this, "Cmd1", QRect(3600, 2640, 855, 375), tr("Exit"));
 
+    // A screen reader says the window's description as the window opens, before the focused
+    // Again; it would read the level box's "1+" as "1". So the description carries the level
+    // that is written into the box first, with the plus said in words; nothing on screen
+    // changes, and nothing the user types into the box later is read into it.
+    connect(
+        level, &QLineEdit::textChanged, this,
+        [this](const QString &label) {
+            QString spoken = label;
+            if (label.endsWith(QLatin1Char('+'))) {
+                //: How a screen reader says a plus level: %1 is the level's digit ("1" for
+                //: "1+"), followed by the word for "plus". Heard only, never shown.
+                spoken = tr("%1 plus").arg(label.chopped(1));
+            }
+            //: What a screen reader says of the result window as it opens, after its title:
+            //: the window's sentence read whole, %1 the level as spoken ("3", or "3 plus"
+            //: through the text above). Heard only, never shown.
+            setAccessibleDescription(
+                tr("At the moment you are at level %1 of your foreign language studying.")
+                    .arg(spoken));
+        },
+        Qt::SingleShotConnection);
+
     // Tab runs in the order the controls are made, round from Exit to the level box, so that the
     // level can be read again after the buttons.
     again->setFocus();

@@ -33,6 +33,8 @@ StartWindow::StartWindow(QWidget *parent)
     //: Window title. The same words stand in the checklist pages' title.
     SetUpWindow(this, "Form0", tr("Evaluate yourself"), icon,
                 QRect(3165, 3120, 4680, 3735));
+    //: What a screen reader says of the start window as it opens, after its title. Shown nowhere.
+    setAccessibleDescription(tr("Start window"));
 
     // Boxes that overlap stack in the order they are made: each lies over the one above it.
     //: What a screen reader says for the small red-and-white picture in each top corner.

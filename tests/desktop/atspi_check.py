@@ -17,10 +17,7 @@ import time
 
 import pyatspi
 
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
+from checks import fail
 
 
 def application(name):

@@ -27,6 +27,8 @@ import tempfile
 import time
 import xml.etree.ElementTree as ET
 
+from checks import fail
+
 # Limits are generous, for a loaded machine; every wait ends as soon as its condition holds.
 LIMIT = 60
 # The desktop's language setting for each language the walk runs in.
@@ -39,10 +41,6 @@ OBJECT_NAME = re.compile(r"\b(Form|Check|Cmd|Command|Label|Text|Picture)\d+\b")
 # A line of Orca's log that says what it spoke, with the voice it spoke it in.
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(\{[^{}]*\})?$")
 
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr, flush=True)
-    sys.exit(1)
 
 
 def wait_until(condition, seconds=LIMIT):

@@ -13,6 +13,8 @@ import subprocess
 import sys
 import time
 
+from checks import fail
+
 # Where each window's client area was designed to stand, in logical pixels, and the tops of each
 # page's rows (a row's tick box is 17 pixels square, 8 from the left).
 START = (211, 208, 312, 249)
@@ -31,10 +33,6 @@ ROW_TOPS = [
 GET_STARTED = (157, 224)
 NEXT = (420, 460)
 
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def run(*command):

@@ -5,7 +5,7 @@
 
 #include "flow/types.h"
 
-#include <QtGlobal>
+#include "content/translatable.h"
 
 namespace {
 

@@ -273,6 +273,20 @@ std::array<WindowDesign, kWindowCount> MakeDesigns()
 
 } // namespace
 
+const BrowserPageTexts &BrowserPage()
+{
+    static constexpr BrowserPageTexts kTexts = {
+        //: The close box in the title bar of each window, as a screen reader names it.
+        .close = QT_TRANSLATE_NOOP("BrowserPage", "Close"),
+        //: Shown in the browser once the user has left the program by Exit or by closing its
+        //: window.
+        .ended = QT_TRANSLATE_NOOP("BrowserPage", "The program has ended."),
+        //: A link under the message that the program has ended; it starts the program anew.
+        .startAgain = QT_TRANSLATE_NOOP("BrowserPage", "Start again"),
+    };
+    return kTexts;
+}
+
 const WindowDesign &DesignOf(Window window)
 {
     static const std::array<WindowDesign, kWindowCount> designs = MakeDesigns();

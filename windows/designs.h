@@ -88,3 +88,15 @@ struct WindowDesign
 };
 
 const WindowDesign &DesignOf(Window window);
+
+// What the browser's page shows around the windows: source texts of the "BrowserPage"
+// translation context.
+struct BrowserPageTexts
+{
+    const char *close; // the close box of a window's frame, for screen readers
+    const char *ended; // once the program has ended
+    const char *startAgain; // the link that starts it again
+};
+
+inline constexpr const char *kBrowserPageContext = "BrowserPage";
+const BrowserPageTexts &BrowserPage();

@@ -1,0 +1,573 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
+// The window operations in the browser: each window is a frame in the page with real controls,
+// built from the same designs as the desktop's windows. Every press and key reaches the program
+// here first, in the capture phase at the document, so that input aimed at one window never acts
+// in the window that opens in its place.
+
+#include "flow/windowops.h"
+
+#include "web/language.h"
+#include "web/page.h"
+#include "windows/designs.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+// As the desktop tells a double-click: the toolkit's interval and distance.
+constexpr double kDoubleClickInterval = 400; // milliseconds
+constexpr double kDoubleClickDistance = 5; // pixels
+// The frame around a window's client area, in pixels.
+constexpr int kBorder = 1;
+constexpr int kTitleBarHeight = 24;
+
+std::vector<ButtonWiring> buttonWirings;
+
+struct OpenWindowState
+{
+    val element = val::undefined();
+    // When the press that opened it came (minus infinity: none did).
+    double openedByPressAt = -INFINITY;
+};
+std::array<std::optional<OpenWindowState>, kWindowCount> openWindows;
+bool ended = false;
+
+// The press being handled: the one that a window opened now was opened by.
+double currentPressAt = -INFINITY;
+
+struct Press
+{
+    double timeStamp = -INFINITY;
+    double x = 0;
+    double y = 0;
+    int button = -1;
+};
+Press lastPress;
+// The window that took the first press of the latest double-click ("" for none).
+std::string clickWindow;
+// Pointer buttons whose press was dropped: their release and click are dropped too.
+std::map<int, bool> droppedButtons;
+bool dropClick = false;
+
+struct Key
+{
+    std::string window; // the window that took the key's latest new press
+    bool outlived = false; // held into another window, or typed ahead into it
+};
+std::map<std::string, Key> keys;
+
+val Document()
+{
+    return val::global("document");
+}
+
+val &Element(Window window)
+{
+    std::optional<OpenWindowState> &state = openWindows[static_cast<std::size_t>(window)];
+    if (!state) {
+        std::fprintf(stderr, "Form%d is not open\n", static_cast<int>(window));
+        std::abort();
+    }
+    return state->element;
+}
+
+val ControlElement(Window window, const char *name)
+{
+    val control = Element(window).call<val>(
+            "querySelector", std::string("[data-control=\"") + name + "\"]");
+    if (control.isNull()) {
+        std::fprintf(stderr, "Form%d has no control named %s\n", static_cast<int>(window), name);
+        std::abort();
+    }
+    return control;
+}
+
+std::string Px(int pixels)
+{
+    return std::to_string(pixels) + "px";
+}
+
+std::string FontCss(const FontDesign &font)
+{
+    const long pixels = std::lround(font.points * 96.0 / 72.0);
+    // The faces the program ships stand in for the designs' (web/style.css): Liberation Sans has
+    // Arial's metrics, DejaVu Sans was drawn after Verdana's wide shapes and carries Arabic.
+    const std::string family = std::string(font.family) == kVerdana
+            ? "\"Self-rating Wide\", \"Self-rating Sans\", sans-serif"
+            : "\"Self-rating Sans\", \"Self-rating Wide\", sans-serif";
+    return std::string(font.bold ? "bold " : "") + std::to_string(pixels) + "px " + family;
+}
+
+std::string Translated(const WindowDesign &design, const ControlDesign &control)
+{
+    std::string text = Translate(design.context, control.text);
+    if (control.argument) {
+        const std::size_t at = text.find("%1");
+        if (at != std::string::npos)
+            text.replace(at, 2, control.argument);
+    }
+    return text;
+}
+
+val Create(const char *tag)
+{
+    return Document().call<val>("createElement", std::string(tag));
+}
+
+void Place(val &element, const Twips &place, const Twips &client)
+{
+    val style = element["style"];
+    // Mirrored where the language runs right to left: as far from the right edge as the design
+    // puts the control from the left.
+    const int left = RightToLeft()
+            ? Pixels(client.width) - Pixels(place.left) - Pixels(place.width)
+            : Pixels(place.left);
+    style.set("left", Px(left));
+    style.set("top", Px(Pixels(place.top)));
+    style.set("width", Px(Pixels(place.width)));
+    style.set("height", Px(Pixels(place.height)));
+}
+
+std::string ControlId(const WindowDesign &design, const char *name)
+{
+    return std::string(design.name) + "-" + name;
+}
+
+val BuildControl(const WindowDesign &design, const ControlDesign &control)
+{
+    val element = val::undefined();
+    switch (control.kind) {
+    case ControlKind::Label:
+        element = Create(control.labelFor ? "label" : "div");
+        element.set("className", std::string("label"));
+        if (control.labelFor)
+            element.set("htmlFor", ControlId(design, control.labelFor));
+        element.set("textContent", Translated(design, control));
+        break;
+    case ControlKind::TickBox:
+        element = Create("input");
+        element.set("type", std::string("checkbox"));
+        element.set("className", std::string("tickbox"));
+        break;
+    case ControlKind::PushButton:
+        element = Create("button");
+        element.set("type", std::string("button"));
+        element.set("className", std::string("button"));
+        element.set("textContent", Translated(design, control));
+        if (control.toolTip)
+            element.set("title", Translate(design.context, control.toolTip));
+        break;
+    case ControlKind::TextBox:
+        element = Create("input");
+        element.set("type", std::string("text"));
+        element.set("className", std::string("textbox"));
+        element.set("spellcheck", false);
+        element.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
+        element.call<void>("setAttribute", std::string("aria-label"), Translated(design, control));
+        break;
+    case ControlKind::Picture: {
+        // The area cuts the picture off at its edges; the picture itself is shown unscaled.
+        element = Create("div");
+        element.set("className", std::string("picture"));
+        element.set("tabIndex", -1);
+        element.call<void>("setAttribute", std::string("role"), std::string("img"));
+        element.call<void>("setAttribute", std::string("aria-label"), Translated(design, control));
+        val image = Create("img");
+        image.set("src", std::string("images/") + control.picture);
+        image.set("srcset", std::string("images/") + control.picture + " 1x, images/"
+                          + control.pictureTwice + " 2x");
+        image.set("alt", std::string(""));
+        image.set("draggable", false);
+        element.call<void>("appendChild", image);
+        break;
+    }
+    }
+    element.set("id", ControlId(design, control.name));
+    element.call<void>("setAttribute", std::string("data-control"), std::string(control.name));
+    Place(element, control.place, design.client);
+    val style = element["style"];
+    if (control.kind != ControlKind::TickBox && control.kind != ControlKind::Picture)
+        style.set("font", FontCss(control.font));
+    if (control.alignment == TextAlignment::Centre)
+        style.set("textAlign", std::string("center"));
+    if (control.red)
+        style.set("color", std::string("rgb(255, 0, 0)"));
+    return element;
+}
+
+val BuildWindow(const WindowDesign &design)
+{
+    val frame = Create("div");
+    frame.set("className", std::string("window"));
+    frame.set("id", std::string(design.name));
+    frame.call<void>("setAttribute", std::string("role"), std::string("dialog"));
+    frame.call<void>("setAttribute", std::string("aria-labelledby"),
+                     std::string(design.name) + "-title");
+    frame.call<void>("setAttribute", std::string("data-window"), std::string(design.name));
+    // A click on the window's background keeps the keys in the window, as on the desktop.
+    frame.set("tabIndex", -1);
+
+    val titleBar = Create("div");
+    titleBar.set("className", std::string("titlebar"));
+    val icon = Create("img");
+    icon.set("className", std::string("icon"));
+    icon.set("src", std::string("images/") + design.icon);
+    icon.set("alt", std::string(""));
+    icon.set("draggable", false);
+    val title = Create("h1");
+    title.set("className", std::string("title"));
+    title.set("id", std::string(design.name) + "-title");
+    title.set("textContent", Translate(design.context, design.title));
+    val close = Create("button");
+    close.set("type", std::string("button"));
+    close.set("className", std::string("close"));
+    close.set("tabIndex", -1);
+    close.call<void>("setAttribute", std::string("aria-label"), PageText(PageTextId::Close));
+    close.set("title", PageText(PageTextId::Close));
+    titleBar.call<void>("appendChild", icon);
+    titleBar.call<void>("appendChild", title);
+    titleBar.call<void>("appendChild", close);
+
+    val client = Create("div");
+    client.set("className", std::string("client"));
+    client["style"].set("width", Px(Pixels(design.client.width)));
+    client["style"].set("height", Px(Pixels(design.client.height)));
+    for (const ControlDesign &control : design.controls)
+        client.call<void>("appendChild", BuildControl(design, control));
+
+    frame.call<void>("appendChild", titleBar);
+    frame.call<void>("appendChild", client);
+    return frame;
+}
+
+std::optional<Window> OpenWindowNamed(const std::string &name)
+{
+    for (int index = 0; index < kWindowCount; ++index) {
+        const auto window = static_cast<Window>(index);
+        if (openWindows[index] && name == DesignOf(window).name)
+            return window;
+    }
+    return std::nullopt;
+}
+
+bool AnyWindowOpen()
+{
+    for (const std::optional<OpenWindowState> &state : openWindows) {
+        if (state)
+            return true;
+    }
+    return false;
+}
+
+// The name of the window that an event's target lies in ("" for none).
+std::string WindowOf(const val &target)
+{
+    if (target.isNull() || target.isUndefined() || !target.instanceof(val::global("Element")))
+        return "";
+    const val frame = target.call<val>("closest", std::string("[data-window]"));
+    return frame.isNull() ? "" : frame.call<std::string>("getAttribute", std::string("data-window"));
+}
+
+std::string ControlOf(const val &target)
+{
+    if (target.isNull() || target.isUndefined() || !target.instanceof(val::global("Element")))
+        return "";
+    const val control = target.call<val>("closest", std::string("[data-control]"));
+    return control.isNull() ? ""
+                            : control.call<std::string>("getAttribute", std::string("data-control"));
+}
+
+void Drop(val &event)
+{
+    event.call<void>("preventDefault");
+    event.call<void>("stopImmediatePropagation");
+}
+
+void End()
+{
+    ended = true;
+    for (std::optional<OpenWindowState> &state : openWindows) {
+        if (state)
+            state->element.call<void>("remove");
+        state.reset();
+    }
+    ShowEnded();
+}
+
+// Moves the open window onto the viewport where its designed place would run off it, first up
+// and left and never off the top-left corner; scales it down to the viewport's width where it
+// cannot fit at all.
+void Fit(Window window)
+{
+    const WindowDesign &design = DesignOf(window);
+    val frame = Element(window);
+    const val view = val::global("window");
+    const double viewWidth = Document()["documentElement"]["clientWidth"].as<double>();
+    const double viewHeight = view["innerHeight"].as<double>();
+    const double width = Pixels(design.client.width) + 2 * kBorder;
+    const double height = Pixels(design.client.height) + 2 * kBorder + kTitleBarHeight;
+    double left = Pixels(design.client.left) - kBorder;
+    double top = Pixels(design.client.top) - kBorder - kTitleBarHeight;
+    double scale = 1;
+    if (width > viewWidth) {
+        scale = viewWidth / width;
+        left = 0;
+    } else if (left + width > viewWidth) {
+        left = viewWidth - width;
+    }
+    if (top + height * scale > viewHeight)
+        top = std::max(0.0, viewHeight - height * scale);
+    left = std::max(0.0, left);
+    top = std::max(0.0, top);
+    val style = frame["style"];
+    style.set("left", Px(static_cast<int>(left)));
+    style.set("top", Px(static_cast<int>(top)));
+    style.set("transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string(""));
+    frame.call<void>("setAttribute", std::string("data-scale"), std::to_string(scale));
+}
+
+void MoveFocus(Window window, const std::string &from, bool backwards)
+{
+    const std::vector<const char *> &order = DesignOf(window).tabOrder;
+    const int count = static_cast<int>(order.size());
+    int at = -1;
+    for (int index = 0; index < count; ++index) {
+        if (from == order[index])
+            at = index;
+    }
+    const int next = at < 0 ? 0 : (at + (backwards ? count - 1 : 1)) % count;
+    ControlElement(window, order[next]).call<void>("focus");
+}
+
+bool PressesControl(const std::string &key)
+{
+    return key == " " || key == "Enter";
+}
+
+void OnPointerEvent(val &event, const std::string &type, const std::string &windowName)
+{
+    const int button = event["button"].as<int>();
+    if (type == "pointerdown") {
+        dropClick = false;
+        const double timeStamp = event["timeStamp"].as<double>();
+        const double x = event["clientX"].as<double>();
+        const double y = event["clientY"].as<double>();
+        const bool secondPress = button == lastPress.button
+                && timeStamp - lastPress.timeStamp < kDoubleClickInterval
+                && std::abs(x - lastPress.x) <= kDoubleClickDistance
+                && std::abs(y - lastPress.y) <= kDoubleClickDistance;
+        lastPress = {timeStamp, x, y, button};
+        if (!secondPress)
+            clickWindow = windowName;
+        droppedButtons[button] = clickWindow != windowName;
+        if (droppedButtons[button])
+            Drop(event);
+        else
+            currentPressAt = timeStamp;
+        return;
+    }
+    // The mouse's own press, the release, the click and the double-click go with their press.
+    if (!droppedButtons[button])
+        return;
+    if (type == "pointerup")
+        dropClick = true;
+    Drop(event);
+}
+
+void OnKeyEvent(val &event, const std::string &type, const std::string &windowName)
+{
+    const std::string key = event["key"].as<std::string>();
+    std::string code = event["code"].as<std::string>();
+    if (code.empty())
+        code = "key:" + key;
+    Key &state = keys[code];
+    if (type == "keyup") {
+        const bool drop = state.outlived || state.window != windowName;
+        keys.erase(code);
+        if (drop)
+            Drop(event);
+        return;
+    }
+    dropClick = false;
+    const double timeStamp = event["timeStamp"].as<double>();
+    const std::optional<Window> window = OpenWindowNamed(windowName);
+    if (!event["repeat"].as<bool>()) {
+        state.window = windowName;
+        // Pressed within the double-click interval after the press that opened this window, it
+        // was aimed at the window before.
+        state.outlived = window
+                && timeStamp - openWindows[static_cast<std::size_t>(*window)]->openedByPressAt
+                        < kDoubleClickInterval;
+    } else if (state.window != windowName) {
+        state.outlived = true;
+    }
+    if (state.outlived) {
+        Drop(event);
+        return;
+    }
+    const val target = event["target"];
+    const std::string tag = target.instanceof(val::global("Element"))
+            ? target["tagName"].as<std::string>()
+            : "";
+    const bool onControl = tag == "BUTTON"
+            || (tag == "INPUT" && target["type"].as<std::string>() == "checkbox");
+    // A held Enter or Space presses a button or ticks a box once; other keys repeat, and every
+    // key repeats in the level box.
+    if (event["repeat"].as<bool>() && PressesControl(key) && onControl) {
+        Drop(event);
+        return;
+    }
+    if (!event["repeat"].as<bool>())
+        currentPressAt = timeStamp;
+    if (!window)
+        return;
+    if (key == "Tab") {
+        event.call<void>("preventDefault");
+        MoveFocus(*window, ControlOf(target), event["shiftKey"].as<bool>());
+        return;
+    }
+    // No window has a default or a cancel button: Enter and Escape do nothing but on a control
+    // that takes them itself.
+    if (key == "Enter" && tag == "INPUT")
+        event.call<void>("preventDefault");
+}
+
+void OnClick(val &event, const std::string &windowName)
+{
+    if (dropClick) {
+        dropClick = false;
+        Drop(event);
+        return;
+    }
+    const std::optional<Window> window = OpenWindowNamed(windowName);
+    if (!window) {
+        Drop(event);
+        return;
+    }
+    const val target = event["target"];
+    if (target.call<val>("closest", std::string(".close")).as<bool>()) {
+        CloseWindow(*window);
+        return;
+    }
+    // A statement's text does not tick its box: only the box itself does.
+    if (target.call<val>("closest", std::string("label")).as<bool>()) {
+        event.call<void>("preventDefault");
+        return;
+    }
+    const val button = target.call<val>("closest", std::string("button[data-control]"));
+    if (button.isNull())
+        return;
+    const std::string name = button.call<std::string>("getAttribute", std::string("data-control"));
+    for (const ButtonWiring &wiring : buttonWirings) {
+        if (wiring.window == *window && name == wiring.button) {
+            wiring.onClick();
+            return;
+        }
+    }
+}
+
+void OnEvent(val event)
+{
+    if (ended)
+        return;
+    const std::string type = event["type"].as<std::string>();
+    if (type == "resize") {
+        for (int index = 0; index < kWindowCount; ++index) {
+            if (openWindows[index])
+                Fit(static_cast<Window>(index));
+        }
+        return;
+    }
+    const std::string windowName = WindowOf(event["target"]);
+    if (type == "keydown" || type == "keyup")
+        OnKeyEvent(event, type, windowName);
+    else if (type == "click")
+        OnClick(event, windowName);
+    else
+        OnPointerEvent(event, type, windowName);
+    // The user closed the one open window: the program ends.
+    if (!AnyWindowOpen() && !ended)
+        End();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(selfrating)
+{
+    emscripten::function("onEvent", &OnEvent);
+}
+
+void ListenToInput()
+{
+    const val listener = val::module_property("onEvent");
+    for (const char *type : {"pointerdown", "mousedown", "pointerup", "mouseup", "click",
+                             "dblclick", "keydown", "keyup"}) {
+        Document().call<void>("addEventListener", std::string(type), listener, true);
+    }
+    val::global("window").call<void>("addEventListener", std::string("resize"), listener);
+}
+
+void WireButtons(std::span<const ButtonWiring> wirings)
+{
+    buttonWirings.assign(wirings.begin(), wirings.end());
+}
+
+void OpenWindow(Window window)
+{
+    std::optional<OpenWindowState> &state = openWindows[static_cast<std::size_t>(window)];
+    const WindowDesign &design = DesignOf(window);
+    if (!state) {
+        state = OpenWindowState{BuildWindow(design), currentPressAt};
+        Desktop().call<void>("appendChild", state->element);
+    }
+    Fit(window);
+    ControlElement(window, design.tabOrder.front()).call<void>("focus");
+    SetPageTitle(Translate(design.context, design.title));
+}
+
+void CloseWindow(Window window)
+{
+    std::optional<OpenWindowState> &state = openWindows[static_cast<std::size_t>(window)];
+    if (state) {
+        state->element.call<void>("remove");
+        state.reset();
+    }
+}
+
+void EndProgram()
+{
+    End();
+}
+
+std::int16_t ReadTickBox(Window window, const char *tickBox)
+{
+    return ControlElement(window, tickBox)["checked"].as<bool>() ? 1 : 0;
+}
+
+void SetText(Window window, const char *textBox, const char *text)
+{
+    ControlElement(window, textBox).set("value", std::string(text));
+}
+
+void DestroyWindows()
+{
+    for (std::optional<OpenWindowState> &state : openWindows) {
+        if (state)
+            state->element.call<void>("remove");
+        state.reset();
+    }
+}

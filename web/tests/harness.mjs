@@ -44,9 +44,10 @@ export function chromiumPath() {
         .toString().trim();
 }
 
-// A browser of its own, with a fresh profile, speaking the given language.
+// A browser of its own, with a fresh profile, speaking the given language: headless Chromium
+// takes the languages it offers pages from --accept-lang, and its own from --lang.
 export async function launch({ language = "en-US" } = {}) {
-    const args = [`--lang=${language}`, "--disable-gpu", "--disable-background-networking",
+    const args = [`--lang=${language}`, `--accept-lang=${language}`, "--disable-gpu", "--disable-background-networking",
         "--disable-component-update", "--disable-sync", "--no-first-run",
         "--disable-features=Translate"];
     // Chromium's sandbox refuses to start as root; the project's users are not root.

@@ -202,8 +202,9 @@ export class User {
         }
     }
 
+    // Ticks every box of the page that is still clear.
     async tickAll(window) {
-        const boxes = await this.page.$$eval(`#${window} input[type=checkbox]`,
+        const boxes = await this.page.$$eval(`#${window} input[type=checkbox]:not(:checked)`,
             (found) => found.map((box) => box.dataset.control));
         for (const box of boxes) {
             await this.click(control(window, box));

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
+// What a screen reader gets: axe-core finds nothing wrong on any window or on the page after
+// the end, and Chromium's accessibility tree names every box by its statement with its state,
+// and shows the level.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import * as h from "./harness.mjs";
+import { pages } from "./designs.mjs";
+
+let server;
+let browser;
+let page;
+let user;
+before(async () => {
+    server = await h.serve();
+    browser = await h.launch();
+    page = await h.newPage(browser, server.url);
+    await page.addScriptTag({ path: h.axeSource });
+    user = await h.User.of(page);
+});
+after(async () => {
+    await browser?.close();
+    server?.stop();
+});
+
+async function assertNoViolation(what) {
+    const { violations, passes } = await page.evaluate(() => window.axe.run(document));
+    assert.ok(passes.some((rule) => rule.id === "color-contrast"), `${what}: axe checked it`);
+    const found = violations.map((violation) =>
+        `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+    assert.deepEqual(found, [], what);
+}
+
+// Chromium's own tree, as the platform's screen readers are given it.
+async function accessibilityTree() {
+    const session = await page.createCDPSession();
+    const { nodes } = await session.send("Accessibility.getFullAXTree");
+    await session.detach();
+    const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+    return nodes.filter((node) => !node.ignored).map((node) => ({
+        role: node.role?.value, name: node.name?.value ?? "", value: node.value?.value,
+        checked: property(node, "checked"), focused: property(node, "focused"),
+    }));
+}
+
+describe("accessibility", () => {
+    it("every window, and the page after the end, has no violation; boxes carry their statements", async () => {
+        await assertNoViolation("Form0");
+        let tree = await accessibilityTree();
+        assert.ok(tree.some((node) => node.role === "dialog" && node.name === "Evaluate yourself"));
+        assert.ok(tree.some((node) => node.role === "image" && node.name === "Banner: SPEAK UP"));
+        assert.equal(tree.filter((node) => node.role === "image" && node.name === "Emblem").length, 2);
+        await user.clickTo("Form0", "Command1", "Form1");
+        for (const design of pages) {
+            const window = design.name;
+            await assertNoViolation(window);
+            const statements = await page.$$eval(`#${window} label`, (labels) =>
+                labels.map((label) => [label.htmlFor, label.textContent]));
+            assert.equal(statements.length, design.boxes);
+            // Tick every other box, then clear the first: the tree follows each state.
+            for (const [index, [id]] of statements.entries()) {
+                if (index % 2 === 0) {
+                    await user.click(`#${id}`);
+                }
+            }
+            await user.click(`#${statements[0][0]}`);
+            tree = await accessibilityTree();
+            for (const [index, [, statement]] of statements.entries()) {
+                const boxes = tree.filter((node) => node.role === "checkbox" && node.name === statement);
+                assert.equal(boxes.length, 1, `${window}: one box named "${statement}"`);
+                const ticked = index % 2 === 0 && index !== 0;
+                assert.equal(boxes[0].checked, ticked ? "true" : "false", `${window} row ${index + 1}`);
+            }
+            await user.tickAll(window);
+            const next = window === "Form7" ? "Form8" : `Form${pages.indexOf(design) + 2}`;
+            await user.clickTo(window, "Cmd1", next);
+        }
+        await assertNoViolation("Form8");
+        tree = await accessibilityTree();
+        const levelBox = tree.filter((node) => node.role === "textbox" && node.name === "Your level");
+        assert.equal(levelBox.length, 1);
+        assert.equal(levelBox[0].value, "5");
+        assert.ok(tree.some((node) => node.role === "button" && node.name === "Again" && node.focused));
+        await user.click(h.control("Form8", "Cmd1"));
+        await h.waitForEnd(page);
+        await assertNoViolation("the page after the end");
+    });
+});

@@ -212,9 +212,11 @@ export class User {
     }
 }
 
-// The centre of a control in the viewport.
+// The centre of a control in the viewport, scrolled into it first where the page is taller, as a
+// user would scroll.
 export function centreOf(page, selector) {
     return page.$eval(selector, (element) => {
+        element.scrollIntoView({ block: "nearest", inline: "nearest" });
         const box = element.getBoundingClientRect();
         return [box.left + box.width / 2, box.top + box.height / 2];
     });

@@ -29,10 +29,17 @@ export function serve(directory = site) {
             output += chunk;
             const port = /port (\d+)/.exec(output);
             if (port) {
-                resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+                const stopped = new Promise((done) => server.once("exit", done));
+                resolve({
+                    url: `http://127.0.0.1:${port[1]}/`,
+                    stop: () => {
+                        server.kill();
+                        return stopped;
+                    },
+                });
             }
         });
-        server.on("exit", (code) => reject(new Error(`the server ended with ${code}`)));
+        server.once("exit", (code) => reject(new Error(`the server ended with ${code}`)));
     });
 }
 

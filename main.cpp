@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "flow/inputguard.h"
 #include "flow/sequence.h"
 #include "flow/windowops.h"
 #include "flow/windowsystem.h"
@@ -24,9 +23,11 @@ int RunEventLoop()
     return status;
 }
 
-// Without a display, or with one that does not answer, the toolkit cannot start: it reports
-// why and then aborts as if the program had crashed. Keep its report, say plainly what is
-// missing, and end with status 1 instead.
+// Without a display, or with one that refuses the connection, the toolkit cannot start: it
+// reports why and then aborts as if the program had crashed. Keep its report, say plainly what is
+// missing, and end with status 1 instead. A display that takes the connection but never answers
+// (a server that hangs, or a stale socket) cannot be told apart from a slow one: the toolkit
+// waits for it without a limit, and so does the program.
 QtMessageHandler toolkitMessages = nullptr;
 
 void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
@@ -61,7 +62,6 @@ int main(int, char *argv[])
 #endif
     InstallAccessibleWindows();
     WireButtons(ButtonWirings());
-    InstallInputGuard();
 
     StartUp();
     return RunEventLoop();

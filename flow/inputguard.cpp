@@ -3,6 +3,8 @@
 
 #include "flow/inputguard.h"
 
+#include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -10,46 +12,37 @@
 #include <QPointF>
 #include <QPointer>
 #include <QStyleHints>
+#include <QWidget>
 #include <QWindow>
 
 namespace {
 
-class InputGuard : public QObject
+// When an input event happened: the timestamp it carries (0 for none) and the moment it arrived.
+struct Moment
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    bool ignoresClick(QWindow *window, const QMouseEvent *event);
-    bool ignoresKey(QWindow *window, const QKeyEvent *event);
-
-    struct Press
-    {
-        quint64 timestamp = 0;
-        QPointF position;
-        Qt::MouseButton button = Qt::NoButton;
-    };
-    Press m_lastPress;
-    // The window that took the first press of the latest double-click.
-    QPointer<QWindow> m_clickWindow;
-    // Buttons whose press was ignored: their release is ignored too.
-    Qt::MouseButtons m_ignoredButtons;
-
-    struct Key
-    {
-        // The window that took the key's latest new press (none: pressed before any window of
-        // the program saw it).
-        QPointer<QWindow> window;
-        // Held down into another window: ignored until really released.
-        bool outlived = false;
-        bool released = false;
-        quint64 releasedAt = 0;
-    };
-    QHash<quint64, Key> m_keys;
+    quint64 timestamp = 0;
+    qint64 arrived = 0;
 };
+
+Moment MomentOf(const QInputEvent *event)
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return {event->timestamp(), clock.elapsed()};
+}
+
+// Whether the later moment comes within the double-click interval after the earlier one, on the
+// clock that both carry.
+bool WithinDoubleClick(const Moment &earlier, const Moment &later)
+{
+    const qint64 gap = earlier.timestamp != 0 && later.timestamp != 0
+        ? qint64(later.timestamp - earlier.timestamp)
+        : later.arrived - earlier.arrived;
+    return gap >= 0 && gap < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
 
 // The physical key where the window system names it, so that a change of modifiers between
 // press and release does not make it another key.
@@ -67,36 +60,99 @@ bool PressesControl(int key)
         || key == Qt::Key_Select;
 }
 
-} // namespace
-
-void InstallInputGuard()
+class InputGuard
 {
-    qApp->installEventFilter(new InputGuard(qApp));
+public:
+    // Whether the event, which reached the window, is to do nothing; closed tells that the
+    // window is no longer the open one.
+    bool ignores(QWindow *window, QEvent *event, bool closed);
+
+private:
+    bool ignoresClick(QWindow *window, const QMouseEvent *event, bool closed);
+    bool ignoresKey(QWindow *window, const QKeyEvent *event, bool closed);
+
+    // The latest press of a key or a mouse button that acted, and the window it acted in.
+    struct Press
+    {
+        bool any = false;
+        Moment at;
+        QPointer<QWindow> window;
+    };
+    Press m_lastPress;
+
+    // The latest press of a mouse button, and the window that took the first press of the
+    // double-click it belongs to.
+    struct Click
+    {
+        Moment at;
+        QPointF position;
+        Qt::MouseButton button = Qt::NoButton;
+    };
+    Click m_lastClick;
+    QPointer<QWindow> m_clickWindow;
+    // Buttons whose press was ignored: their release is ignored too.
+    Qt::MouseButtons m_ignoredButtons;
+
+    struct Key
+    {
+        // The window that took the key's latest new press (none: pressed before any window of
+        // the program saw it, or ignored).
+        QPointer<QWindow> window;
+        // Held down into another window, or its press ignored: ignored until really released.
+        bool outlived = false;
+        bool released = false;
+        quint64 releasedAt = 0;
+    };
+    QHash<quint64, Key> m_keys;
+};
+
+InputGuard &Guard()
+{
+    static InputGuard guard;
+    return guard;
 }
 
-bool InputGuard::eventFilter(QObject *watched, QEvent *event)
+// Hands the guard what reaches one window of the program. As an event filter of the window
+// itself it runs after every filter of the application's, so that it sees a key once, where it
+// is delivered: a screen reader's bridge takes each key from the window system first and sends
+// a copy later.
+class WindowInput : public QObject
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        break;
-    default:
-        return false;
+public:
+    WindowInput(QWidget *window, bool (*takesInput)(const QWidget *window))
+        : QObject(window), m_window(window), m_takesInput(takesInput)
+    {
     }
-    // Input from the window system reaches the window first and its controls after; what
-    // reaches a control was let through already.
-    if (!watched->isWindowType())
-        return false;
-    auto *window = static_cast<QWindow *>(watched);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return Guard().ignores(static_cast<QWindow *>(watched), event,
+                                   !m_takesInput(m_window));
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget *m_window;
+    bool (*m_takesInput)(const QWidget *window);
+};
+
+bool InputGuard::ignores(QWindow *window, QEvent *event, bool closed)
+{
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        return ignoresKey(window, static_cast<QKeyEvent *>(event));
-    return ignoresClick(window, static_cast<QMouseEvent *>(event));
+        return ignoresKey(window, static_cast<QKeyEvent *>(event), closed) || closed;
+    return ignoresClick(window, static_cast<QMouseEvent *>(event), closed) || closed;
 }
 
-bool InputGuard::ignoresClick(QWindow *window, const QMouseEvent *event)
+bool InputGuard::ignoresClick(QWindow *window, const QMouseEvent *event, bool closed)
 {
     const Qt::MouseButton button = event->button();
     if (event->type() != QEvent::MouseButtonPress) {
@@ -107,26 +163,31 @@ bool InputGuard::ignoresClick(QWindow *window, const QMouseEvent *event)
             m_ignoredButtons.setFlag(button, false);
         return true;
     }
+    if (closed) {
+        m_ignoredButtons.setFlag(button);
+        return true;
+    }
 
     // As the toolkit tells a double-click: the same button, soon enough, near enough. A press
     // within reach of the one before it carries on that double-click (or triple-click).
-    const QStyleHints *hints = QGuiApplication::styleHints();
-    const QPointF moved = event->globalPosition() - m_lastPress.position;
-    const bool secondPress = button == m_lastPress.button
-        && event->timestamp() - m_lastPress.timestamp
-            < quint64(hints->mouseDoubleClickInterval())
-        && qAbs(moved.x()) <= hints->mouseDoubleClickDistance()
-        && qAbs(moved.y()) <= hints->mouseDoubleClickDistance();
-    m_lastPress = {event->timestamp(), event->globalPosition(), button};
+    const Moment now = MomentOf(event);
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    const QPointF moved = event->globalPosition() - m_lastClick.position;
+    const bool secondPress = button == m_lastClick.button
+        && WithinDoubleClick(m_lastClick.at, now) && qAbs(moved.x()) <= distance
+        && qAbs(moved.y()) <= distance;
+    m_lastClick = {now, event->globalPosition(), button};
     if (!secondPress)
         m_clickWindow = window;
-    if (m_clickWindow == window)
-        return false;
-    m_ignoredButtons.setFlag(button);
-    return true;
+    if (m_clickWindow != window) {
+        m_ignoredButtons.setFlag(button);
+        return true;
+    }
+    m_lastPress = {true, now, window};
+    return false;
 }
 
-bool InputGuard::ignoresKey(QWindow *window, const QKeyEvent *event)
+bool InputGuard::ignoresKey(QWindow *window, const QKeyEvent *event, bool closed)
 {
     Key &key = m_keys[KeyId(event)];
     if (event->type() == QEvent::KeyRelease) {
@@ -138,19 +199,40 @@ bool InputGuard::ignoresKey(QWindow *window, const QKeyEvent *event)
     }
 
     // A repeat of a held key: a press with the timestamp of the release just before it, or one
-    // that Qt saw as a repeat. Any other press is new.
+    // that Qt saw as a repeat. Any other press is new. A press without a timestamp (sent again by
+    // a screen reader's bridge) is a repeat only where Qt saw one.
     const bool repeat = event->isAutoRepeat()
-        || (key.released && event->timestamp() == key.releasedAt);
+        || (key.released && event->timestamp() != 0 && event->timestamp() == key.releasedAt);
     key.released = false;
     if (!repeat) {
+        const Moment now = MomentOf(event);
+        // Pressed before the window it reached could be seen: aimed at the window before.
+        const bool typedAhead = m_lastPress.any && m_lastPress.window != window
+            && WithinDoubleClick(m_lastPress.at, now);
+        if (closed || typedAhead) {
+            key.window = nullptr;
+            key.outlived = true;
+            return true;
+        }
         key.window = window;
         key.outlived = false;
+        m_lastPress = {true, now, window};
         return false;
     }
     if (key.window != window)
         key.outlived = true;
-    // In the window that took the press, the repeats of a key that presses a control are
-    // ignored too: a held key presses its control once, however the repeats come. Other keys,
-    // such as Tab, repeat there as usual.
-    return key.outlived || PressesControl(event->key());
+    if (key.outlived)
+        return true;
+    // In the window that took the press, the repeats of a key that presses the focused button
+    // or tick box are ignored too: a held key presses it once, however the repeats come. Other
+    // keys, and every key in the level box, repeat there as usual.
+    return PressesControl(event->key())
+        && qobject_cast<const QAbstractButton *>(window->focusObject());
+}
+
+} // namespace
+
+void GuardInput(QWidget *window, bool (*takesInput)(const QWidget *window))
+{
+    window->windowHandle()->installEventFilter(new WindowInput(window, takesInput));
 }

@@ -3,6 +3,7 @@
 
 #include "flow/windowops.h"
 
+#include "flow/inputguard.h"
 #include "windows/checklistpage.h"
 #include "windows/resultwindow.h"
 #include "windows/startwindow.h"
@@ -12,7 +13,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -23,6 +28,13 @@ namespace {
 std::array<QPointer<QWidget>, kWindowCount> openWindows;
 
 std::vector<ButtonWiring> buttonWirings;
+
+// Set from the moment the program is asked to end until its event loop has returned.
+bool programEnded = false;
+
+// The frame that the window manager puts around the program's windows, as seen around the
+// latest window that showed; none is known before the first.
+QMargins frameMargins;
 
 // A control the program names but the window lacks is a fault of the program: it ends here, in
 // every build, rather than on a null pointer later.
@@ -40,6 +52,67 @@ QPointer<QWidget> &Slot(Window window)
 {
     return openWindows[static_cast<std::size_t>(window)];
 }
+
+// Whether the window is the open one: a window that has been closed, or is closing, and every
+// window once the program is ending, takes no input and runs no handler.
+bool TakesInput(const QWidget *window)
+{
+    return !programEnded && window->isVisible()
+        && std::ranges::find(openWindows, window) != openWindows.end();
+}
+
+// Where a window is to stand so that its frame lies wholly within the available area of its
+// screen: where it was designed to stand if it fits there, and otherwise moved up and left just
+// enough, but never beyond the area's top-left corner.
+QRect OnScreen(const QRect &client, const QMargins &frame, const QRect &available)
+{
+    QRect framed = client.marginsAdded(frame);
+    framed.moveRight(std::min(framed.right(), available.right()));
+    framed.moveBottom(std::min(framed.bottom(), available.bottom()));
+    framed.moveLeft(std::max(framed.left(), available.left()));
+    framed.moveTop(std::max(framed.top(), available.top()));
+    return framed.marginsRemoved(frame);
+}
+
+void KeepOnScreen(QWidget *window, const QMargins &frame)
+{
+    const QRect client = window->geometry();
+    QScreen *screen = QGuiApplication::screenAt(client.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    // On a screen scaled by a fraction, a logical pixel of the frame may round up to one more
+    // pixel of the screen's own.
+    const qreal ratio = screen->devicePixelRatio();
+    const int rounding = ratio == qFloor(ratio) ? 0 : 1;
+    const QRect placed = OnScreen(client, frame + QMargins(rounding, rounding, rounding, rounding),
+                                  screen->availableGeometry());
+    if (placed != client)
+        window->setGeometry(placed);
+}
+
+// A window is placed before it shows, with the frame of the windows before it; once the window
+// manager has framed it, its own frame is known, and the window moves if that frame runs off.
+class FrameWatch : public QObject
+{
+public:
+    explicit FrameWatch(QWidget *window) : QObject(window), m_window(window) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            const QMargins frame = static_cast<QWindow *>(watched)->frameMargins();
+            frameMargins = frame;
+            KeepOnScreen(m_window, frame);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
 
 QWidget *Build(Window window)
 {
@@ -81,9 +154,17 @@ void OpenWindow(Window window)
             if (wiring.window != window)
                 continue;
             QObject::connect(ControlOf<QPushButton>(widget, wiring.button),
-                             &QPushButton::clicked, widget, wiring.onClick);
+                             &QPushButton::clicked, widget,
+                             [widget, onClick = wiring.onClick] {
+                                 if (TakesInput(widget))
+                                     onClick();
+                             });
         }
         slot = widget;
+        KeepOnScreen(widget, frameMargins);
+        widget->show();
+        GuardInput(widget, TakesInput);
+        widget->windowHandle()->installEventFilter(new FrameWatch(widget));
     }
     slot->show();
     // The style draws the focus frame only once the keyboard has moved the focus; a keyboard
@@ -103,6 +184,11 @@ void CloseWindow(Window window)
 
 void EndProgram()
 {
+    // Input queued behind Exit reaches no window while the event loop winds up.
+    programEnded = true;
+    QObject::connect(
+        qApp, &QCoreApplication::aboutToQuit, qApp, [] { programEnded = false; },
+        Qt::SingleShotConnection);
     QCoreApplication::exit(0);
 }
 

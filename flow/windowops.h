@@ -7,8 +7,11 @@
 
 #include <span>
 
-// The window operations: the only place where the program's flow touches the toolkit. They
-// reach windows and controls by name and know nothing of what a click means.
+// The window operations: the flow's handlers and rules reach the toolkit through these alone
+// (main.cpp sets the toolkit up before the first window opens: the window system, the language,
+// the fonts and the screen readers' view). They reach windows and controls by name and know
+// nothing of what a click means. Every window they open lies on its screen and takes input only
+// while it is the open one (flow/inputguard.h).
 
 // Which function runs when a push button of a window is clicked.
 struct ButtonWiring
@@ -22,7 +25,9 @@ struct ButtonWiring
 // names a button its window lacks ends the program when the window is built.
 void WireButtons(std::span<const ButtonWiring> wirings);
 
-// Builds the window afresh if it is closed, shows it without an owner and makes it active.
+// Builds the window afresh if it is closed, shows it without an owner and makes it active. It
+// opens at its designed place, or where its frame runs off the available area of its screen,
+// moved up and left just enough to lie on it.
 void OpenWindow(Window window);
 // Takes the window off the screen; it is destroyed once the running handler has returned.
 void CloseWindow(Window window);

@@ -36,7 +36,9 @@ def frames(app):
 
 def await_frame(app_name, title, previous=None, seconds=60):
     """The program's one window on screen, once it is new and active: keys sent before the
-    window manager has made it active would reach no window of the program."""
+    window manager has made it active would reach no window of the program. Like a user, the
+    check looks at the window before it types: keys within the double-click interval after the
+    press that opened a window count for the window before."""
     deadline = time.time() + seconds
     seen = "no application named %r on the accessibility bus" % app_name
     while time.time() < deadline:
@@ -48,6 +50,7 @@ def await_frame(app_name, title, previous=None, seconds=60):
             fresh = [f for f in shown if f.name == title and (previous is None or f != previous)]
             if len(shown) == 1 and fresh:
                 if fresh[0].getState().contains(pyatspi.STATE_ACTIVE):
+                    time.sleep(0.5)
                     return fresh[0]
                 seen = "the window titled %r is on screen but not active" % title
         time.sleep(0.1)

@@ -2,13 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Self-rating Team
 # SPDX-License-Identifier: MIT
 # The real program speaks the desktop's language: the first of LANGUAGE, LC_ALL, LC_MESSAGES and
-# LANG that it is translated into, or English. Its windows open at the same places in every
+# LANG that it is translated into, or English. As in the C library, LANGUAGE counts for nothing
+# where the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is C or POSIX. Its windows open at the same places in every
 # language. Usage (inside tools/x-session): languages_x11.sh PATH-TO-self-rating
 set -euo pipefail
 source "$(dirname "$0")/x11_windows.sh"
 program=$1
 english="Evaluate yourself"
 arabic="قيّم نفسك" # the Arabic catalogue's title of the start window and the pages
+german="Schätzen Sie sich selbst ein" # and the German one
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -43,4 +45,10 @@ LC_ALL=ar_SA.UTF-8 LANG=en_GB.UTF-8|$arabic
 LC_MESSAGES=ar_MA.UTF-8 LANG=C|$arabic
 LANGUAGE=sw:ar:fr LANG=en_US.UTF-8|$arabic
 LANGUAGE=en_GB:ar LANG=ar_EG.UTF-8|$english
+LANG=de_DE.UTF-8|$german
+LC_ALL=C LANGUAGE=de|$english
+LC_ALL=POSIX LANGUAGE=fr:de|$english
+LC_MESSAGES=C LANG=de_DE.UTF-8|$english
+LC_ALL=C.UTF-8 LANGUAGE=ar|$english
+LANG=C LANGUAGE=ar:de|$english
 CASES

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Self-rating Team
 # SPDX-License-Identifier: MIT
 # The real program with no display to reach: started with no display set, or with DISPLAY
-# naming a server that does not answer, it keeps the toolkit's own report, adds one plain line
+# naming a server that refuses the connection, it keeps the toolkit's own report, adds one plain line
 # saying what is missing, and ends with status 1 rather than aborting.
 # Usage: no_display_check.sh PATH-TO-self-rating
 set -euo pipefail
@@ -40,4 +40,4 @@ check() { # what, then the environment to start the program in
 }
 
 check "no display"
-check "DISPLAY naming a server that does not answer" DISPLAY="$(dead_display)"
+check "DISPLAY naming a server that refuses the connection" DISPLAY="$(dead_display)"

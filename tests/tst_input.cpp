@@ -18,6 +18,10 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QScopeGuard>
 
 namespace {
 
@@ -139,6 +143,43 @@ quint64 HoldKey(Qt::Key key, bool markedAsRepeats)
     return at;
 }
 
+
+// Input that the window system queued for a window before it could be handled, as when the
+// program was busy or stopped: every event is in the queue before the first is delivered.
+struct QueuedInput
+{
+    enum Kind { Click, Key } kind;
+    Qt::Key key = Qt::Key_unknown;
+};
+
+void QueueInput(QWidget *control, const QList<QueuedInput> &input, int gap)
+{
+    QWindow *window = control->window()->windowHandle();
+    const QPointF local = control->mapTo(control->window(), control->rect().center());
+    const QPointF global = control->mapToGlobal(control->rect().center());
+    quint64 at = KeyTime();
+    for (const QueuedInput &item : input) {
+        if (item.kind == QueuedInput::Click) {
+            for (const auto &[type, buttons] : {std::pair {QEvent::MouseButtonPress, Qt::LeftButton},
+                                                 std::pair {QEvent::MouseButtonRelease, Qt::NoButton}}) {
+                auto *event = new QMouseEvent(type, local, local, global, Qt::LeftButton,
+                                              buttons, Qt::NoModifier);
+                event->setTimestamp(at++);
+                QCoreApplication::postEvent(window, event);
+            }
+        } else {
+            const QString text = item.key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                auto *event = new QKeyEvent(type, item.key, Qt::NoModifier, text);
+                event->setTimestamp(at++);
+                QCoreApplication::postEvent(window, event);
+            }
+        }
+        at += gap;
+    }
+    QCoreApplication::processEvents();
+}
+
 // How a second press follows the first one of a double-click.
 enum class Second { AtOnce, WithinInterval, AfterInterval, AtDistance, BeyondDistanceAcross,
                     BeyondDistanceDown };
@@ -146,6 +187,7 @@ enum class Second { AtOnce, WithinInterval, AfterInterval, AtDistance, BeyondDis
 } // namespace
 
 Q_DECLARE_METATYPE(Second)
+Q_DECLARE_METATYPE(QList<QueuedInput>)
 
 class InputTest : public QObject
 {
@@ -164,6 +206,14 @@ private slots:
     void heldKey();
     void heldKeyInItsOwnWindow_data();
     void heldKeyInItsOwnWindow();
+    void heldKeyInTheLevelBox_data();
+    void heldKeyInTheLevelBox();
+
+    void lateInputToAClosedWindow_data();
+    void lateInputToAClosedWindow();
+    void keysTypedAhead_data();
+    void keysTypedAhead();
+    void keysWithoutTimestamps();
 
     void tickBoxSquare_data();
     void tickBoxSquare();
@@ -485,6 +535,202 @@ void InputTest::heldKeyInItsOwnWindow()
         QCOMPARE(Ticked(page), QStringList());
         QCOMPARE(toggled.count(), 2);
     }
+    CloseFromTitleBar(page);
+}
+
+void InputTest::heldKeyInTheLevelBox_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("markedAsRepeats");
+    QTest::addColumn<QString>("typed");
+
+    // The press and six repeats each type a character, as in any text box.
+    for (bool marked : {true, false}) {
+        const char *repeats = marked ? "marked as such" : "unmarked";
+        QTest::addRow("Space, repeats %s", repeats) << Qt::Key_Space << marked << "       ";
+        QTest::addRow("X, repeats %s", repeats) << Qt::Key_X << marked << "xxxxxxx";
+    }
+}
+
+void InputTest::heldKeyInTheLevelBox()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, markedAsRepeats);
+    QFETCH(QString, typed);
+
+    QWidget *result = OpenForm(8);
+    QVERIFY(result);
+    auto *level = Find<QLineEdit>(result, "Text1");
+    QVERIFY(level);
+    const QString shown = level->text();
+    ClickOn(level);
+    PressKey(result, Qt::Key_End);
+    HoldKey(key, markedAsRepeats);
+    QCOMPARE(level->text(), shown + typed);
+    CloseFromTitleBar(result);
+}
+
+void InputTest::lateInputToAClosedWindow_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QList<QueuedInput>>("input");
+    QTest::addColumn<int>("gap");
+
+    const QList<QueuedInput> twoClicks {{QueuedInput::Click}, {QueuedInput::Click}};
+    const QList<QueuedInput> spaceSpace {{QueuedInput::Key, Qt::Key_Space},
+                                         {QueuedInput::Key, Qt::Key_Space}};
+    const QList<QueuedInput> returnSpace {{QueuedInput::Key, Qt::Key_Return},
+                                          {QueuedInput::Key, Qt::Key_Space}};
+    for (int form : {0, 1, 6, 7, 8}) {
+        const char *button = form == 0 ? "Get started" : form == 8 ? "Again" : "Next";
+        QTest::addRow("two clicks on %s of Form%d, 150 ms apart", button, form)
+            << form << twoClicks << 150;
+        QTest::addRow("two clicks on %s of Form%d, 2 ms apart", button, form)
+            << form << twoClicks << 2;
+        QTest::addRow("two clicks on %s of Form%d, 2 s apart", button, form)
+            << form << twoClicks << 2000;
+        QTest::addRow("Space, Space on %s of Form%d", button, form) << form << spaceSpace << 150;
+        QTest::addRow("Return, Space on %s of Form%d", button, form) << form << returnSpace << 150;
+    }
+}
+
+void InputTest::lateInputToAClosedWindow()
+{
+    QFETCH(int, form);
+    QFETCH(QList<QueuedInput>, input);
+    QFETCH(int, gap);
+
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    if (form >= 1 && form <= 7)
+        TickBoxes(window, StatementCount(form));
+    QPushButton *button = FocusButton(window, form);
+    QVERIFY(button);
+    const QString next = NextWindow(form, true);
+
+    // The first press and release click the button and close its window; what follows reached
+    // that window too, and does nothing anywhere.
+    InputSpy spy;
+    QueueInput(button, input, gap);
+    QCOMPARE(spy.shown, QStringList {next});
+    QWidget *opened = OpenWindow();
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), next);
+    QCOMPARE(Ticked(opened), QStringList());
+    QCOMPARE(FocusName(), FirstFocus(next));
+
+    // Every later step works.
+    const int form2 = next.mid(4).toInt();
+    if (form2 >= 1 && form2 <= 7)
+        TickBoxes(opened, StatementCount(form2));
+    ClickOn(FocusButton(opened, form2));
+    QWidget *after = OpenWindow();
+    QVERIFY(after);
+    QCOMPARE(after->objectName(), NextWindow(form2, true));
+    DiscardWindows();
+}
+
+void InputTest::keysTypedAhead_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<Qt::Key>("first");
+    QTest::addColumn<bool>("stamped");
+
+    for (int form : {0, 1, 6}) {
+        const char *button = form == 0 ? "Get started" : "Next";
+        QTest::addRow("Space, Space on %s of Form%d", button, form)
+            << form << Qt::Key_Space << true;
+        QTest::addRow("Return, Space on %s of Form%d", button, form)
+            << form << Qt::Key_Return << true;
+        QTest::addRow("Space, Space on %s of Form%d, without timestamps", button, form)
+            << form << Qt::Key_Space << false;
+    }
+}
+
+void InputTest::keysTypedAhead()
+{
+    QFETCH(int, form);
+    QFETCH(Qt::Key, first);
+    QFETCH(bool, stamped);
+
+    // Without timestamps, as a screen reader's bridge sends keys again, the moments the keys
+    // arrive count; the interval is widened so that a busy machine cannot stretch them apart.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+    if (!stamped)
+        hints->setMouseDoubleClickInterval(1500);
+    const int wait = hints->mouseDoubleClickInterval() + 100;
+
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    if (form >= 1 && form <= 7)
+        TickBoxes(window, StatementCount(form));
+    QVERIFY(FocusButton(window, form));
+    const QString next = NextWindow(form, true);
+    // Keys that arrive within the interval after the press that opened the window count for
+    // the window before.
+    if (!stamped)
+        QTest::qWait(wait);
+
+    // The second key follows the first by 40 ms: it was aimed at the window the first closed.
+    InputSpy spy;
+    const quint64 at = stamped ? KeyTime() : 0;
+    const auto stamp = [&](int after) { return stamped ? at + after : 0; };
+    SendKey(QEvent::KeyPress, first, stamp(0));
+    SendKey(QEvent::KeyRelease, first, stamp(10));
+    SendKey(QEvent::KeyPress, Qt::Key_Space, stamp(40));
+    SendKey(QEvent::KeyRelease, Qt::Key_Space, stamp(50));
+    QCOMPARE(spy.shown, QStringList {next});
+    QWidget *opened = OpenWindow();
+    QVERIFY(opened);
+    QCOMPARE(spy.keysIn(next), QStringList());
+    QCOMPARE(Ticked(opened), QStringList());
+    QCOMPARE(FocusName(), QStringLiteral("Check1"));
+
+    // A key that comes after the interval acts at once: on the first box, and on Next.
+    if (!stamped)
+        QTest::qWait(wait);
+    SendKey(QEvent::KeyPress, Qt::Key_Space, stamp(wait));
+    SendKey(QEvent::KeyRelease, Qt::Key_Space, stamp(wait + 50));
+    QCOMPARE(Ticked(opened), QStringList {"Check1"});
+    const int page = next.mid(4).toInt();
+    TickBoxes(opened, StatementCount(page));
+    ClickOn(Find<QCheckBox>(opened, "Check1")); // ticked again by the click, and focused
+    QPushButton *button = FocusButton(opened, page);
+    QVERIFY(button);
+    SendKey(QEvent::KeyPress, Qt::Key_Return, stamped ? KeyTime() : 0);
+    QCOMPARE(spy.shown, (QStringList {next, NextWindow(page, true)}));
+    DiscardWindows();
+}
+
+void InputTest::keysWithoutTimestamps()
+{
+    // A screen reader's bridge sends every key again with no timestamp: each press and release
+    // is one, none a repeat of the one before.
+    QWidget *page = OpenForm(2);
+    QVERIFY(page);
+    QCOMPARE(FocusName(), QStringLiteral("Check1"));
+    // Keys that arrive within the double-click interval after the press that opened the window
+    // count for the window before.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    const auto stroke = [](Qt::Key key) {
+        SendKey(QEvent::KeyPress, key, 0);
+        SendKey(QEvent::KeyRelease, key, 0);
+    };
+    stroke(Qt::Key_Space);
+    stroke(Qt::Key_Tab);
+    stroke(Qt::Key_Space);
+    stroke(Qt::Key_Tab);
+    stroke(Qt::Key_Tab);
+    stroke(Qt::Key_Space);
+    stroke(Qt::Key_Space);
+    stroke(Qt::Key_Space);
+    QCOMPARE(Ticked(page), (QStringList {"Check1", "Check2", "Check4"}));
+    QCOMPARE(FocusName(), QStringLiteral("Check4"));
+    SendKey(QEvent::KeyPress, Qt::Key_Backtab, 0);
+    SendKey(QEvent::KeyRelease, Qt::Key_Backtab, 0);
+    QCOMPARE(FocusName(), QStringLiteral("Check3"));
     CloseFromTitleBar(page);
 }
 

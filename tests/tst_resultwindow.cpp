@@ -245,7 +245,7 @@ void ResultWindowTest::typedLevelIsForgotten()
     QVERIFY(first);
     auto *level = Find<QLineEdit>(first, "Text1");
     ClickOn(level);
-    QTest::keyClick(first->windowHandle(), Qt::Key_End);
+    PressKey(first, Qt::Key_End);
     QTest::keyClicks(level, "typed");
     QCOMPARE(level->text(), QStringLiteral("0typed"));
     PressKey(first, Qt::Key_Tab, Qt::ShiftModifier); // to Exit

@@ -3,7 +3,6 @@
 
 #include "windowtesting.h"
 
-#include "flow/inputguard.h"
 #include "flow/sequence.h"
 #include "rating/ratestage.h"
 #include "windows/accessibility.h"
@@ -17,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -77,12 +77,23 @@ void SetUpAsTheProgramDoes()
     InstallFontSubstitutes();
     InstallAccessibleWindows();
     WireButtons(ButtonWirings());
-    InstallInputGuard();
 }
 
 namespace {
 
 QList<Showing> showings;
+
+// The tests stamp their keys and clicks on one clock, as the X server does. A key stroke takes
+// tens of milliseconds, and the keys of a test come after the double-click interval that follows
+// the showing of a window, as a user's keys do once they have seen the window: keys typed ahead
+// into a window that has just opened are tried apart, at times the test chooses.
+quint64 lastKeyTime = 0;
+quint64 windowShownAt = 0;
+
+quint64 TestClock()
+{
+    return qMax(lastKeyTime, quint64(qMax(QTest::lastMouseTimestamp, 0)));
+}
 
 class ShowWatch : public QObject
 {
@@ -98,6 +109,7 @@ protected:
                         showing.othersOnScreen << widget->objectName();
                 }
                 showings << showing;
+                windowShownAt = TestClock();
             }
         }
         return false;
@@ -162,8 +174,6 @@ QStringList ExistingWindowNames()
 
 namespace {
 
-quint64 lastKeyTime = 0;
-
 void DeliverKey(QWindow *window, QEvent::Type type, Qt::Key key,
                 Qt::KeyboardModifiers modifiers, quint64 timestamp, bool autoRepeat)
 {
@@ -173,6 +183,7 @@ void DeliverKey(QWindow *window, QEvent::Type type, Qt::Key key,
     event.setTimestamp(timestamp);
     QSpontaneKeyEvent::setSpontaneous(&event);
     lastKeyTime = qMax(lastKeyTime, timestamp);
+    QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, int(timestamp) + 1);
     QCoreApplication::sendEvent(window, &event);
     QCoreApplication::processEvents();
 }
@@ -181,8 +192,8 @@ void DeliverKey(QWindow *window, QEvent::Type type, Qt::Key key,
 
 quint64 KeyTime()
 {
-    // A key stroke takes tens of milliseconds.
-    return lastKeyTime + 50;
+    const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    return qMax(TestClock(), windowShownAt + interval) + 50;
 }
 
 void SendKey(QEvent::Type type, Qt::Key key, quint64 timestamp, bool autoRepeat)

@@ -97,7 +97,8 @@ void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 
 // Every key event of a test carries a time stamp (in milliseconds) that the test chooses, as
 // the X server stamps its events: a held key repeats as a release and a press with one stamp.
-// KeyTime() is a stamp later than that of every key event so far.
+// KeyTime() is a stamp later than that of every key and click so far, and past the double-click
+// interval after the latest window of the program showed.
 quint64 KeyTime();
 // A key event at the given time, delivered to the window that has the keyboard focus.
 void SendKey(QEvent::Type type, Qt::Key key, quint64 timestamp, bool autoRepeat = false);

@@ -9,9 +9,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # The program's managed windows as "id title" lines.
 windows() { { wmctrl -lp 2>/dev/null || true; } | awk -v pid="$pid" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'; }
 
+# A user looks at a window that has just opened before typing into it: keys that come within the
+# double-click interval (400 ms on an X server without settings) after the press that opened it
+# count for the window before, and do nothing in it. Every wait for a new window ends past that.
+settle() { sleep 0.5; }
+
 # Waits until the program shows exactly one window, other than the one given, that is active;
-# prints its id. A busy machine may take many seconds: the limit is a minute, and the wait ends
-# as soon as the window is there.
+# prints its id once keys reach it (see settle). A busy machine may take many seconds: the limit
+# is a minute, and the wait ends as soon as the window is there.
 await_window() {
     local previous=${1:-none} list id active
     for _ in $(seq 1200); do
@@ -20,6 +25,7 @@ await_window() {
             id=${list%% *}
             active=$(printf '0x%08x' "$(xdotool getactivewindow 2>/dev/null || echo 0)")
             if [ "$id" != "$previous" ] && [ "$active" = "$id" ]; then
+                settle
                 echo "$id"
                 return
             fi

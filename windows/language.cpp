@@ -17,6 +17,23 @@ QPointer<QTranslator> g_toolkitTranslation;
 
 } // namespace
 
+QLocale DesktopLocale()
+{
+#ifndef Q_OS_WIN
+    // Qt reads LANGUAGE first, whatever the messages locale says.
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (value.isEmpty())
+            continue;
+        const QByteArray name = value.split('.').constFirst();
+        if (name == "C" || name == "POSIX")
+            return QLocale::c();
+        break;
+    }
+#endif
+    return QLocale();
+}
+
 QString InstallTranslations(const QLocale &locale)
 {
     auto translation = std::make_unique<QTranslator>(QCoreApplication::instance());

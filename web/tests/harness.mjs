@@ -18,7 +18,7 @@ export const limit = 60_000;
 // Serves the site with Python's own server on a port of the system's choosing; resolves to the
 // address once the server says it is listening.
 export function serve(directory = site) {
-    if (!existsSync(path.join(directory, "index.html"))) {
+    if (directory === site && !existsSync(path.join(directory, "index.html"))) {
         throw new Error(`no site in ${directory}: run tools/web first`);
     }
     const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1",

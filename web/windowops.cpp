@@ -87,8 +87,8 @@ val &Element(Window window)
 
 val ControlElement(Window window, const char *name)
 {
-    val control = Element(window).call<val>(
-            "querySelector", std::string("[data-control=\"") + name + "\"]");
+    val control = Element(window).call<val>("querySelector",
+                                            std::string("[data-control=\"") + name + "\"]");
     if (control.isNull()) {
         std::fprintf(stderr, "Form%d has no control named %s\n", static_cast<int>(window), name);
         std::abort();
@@ -107,8 +107,8 @@ std::string FontCss(const FontDesign &font)
     // The faces the program ships stand in for the designs' (web/style.css): Liberation Sans has
     // Arial's metrics, DejaVu Sans was drawn after Verdana's wide shapes and carries Arabic.
     const std::string family = std::string(font.family) == kVerdana
-            ? "\"Self-rating Wide\", \"Self-rating Sans\", sans-serif"
-            : "\"Self-rating Sans\", \"Self-rating Wide\", sans-serif";
+        ? "\"Self-rating Wide\", \"Self-rating Sans\", sans-serif"
+        : "\"Self-rating Sans\", \"Self-rating Wide\", sans-serif";
     return std::string(font.bold ? "bold " : "") + std::to_string(pixels) + "px " + family;
 }
 
@@ -133,9 +133,8 @@ void Place(val &element, const Twips &place, const Twips &client)
     val style = element["style"];
     // Mirrored where the language runs right to left: as far from the right edge as the design
     // puts the control from the left.
-    const int left = RightToLeft()
-            ? Pixels(client.width) - Pixels(place.left) - Pixels(place.width)
-            : Pixels(place.left);
+    const int left = RightToLeft() ? Pixels(client.width) - Pixels(place.left) - Pixels(place.width)
+                                   : Pixels(place.left);
     style.set("left", Px(left));
     style.set("top", Px(Pixels(place.top)));
     style.set("width", Px(Pixels(place.width)));
@@ -188,8 +187,9 @@ val BuildControl(const WindowDesign &design, const ControlDesign &control)
         element.call<void>("setAttribute", std::string("aria-label"), Translated(design, control));
         val image = Create("img");
         image.set("src", std::string("images/") + control.picture);
-        image.set("srcset", std::string("images/") + control.picture + " 1x, images/"
-                          + control.pictureTwice + " 2x");
+        image.set("srcset",
+                  std::string("images/") + control.picture + " 1x, images/" + control.pictureTwice
+                      + " 2x");
         image.set("alt", std::string(""));
         image.set("draggable", false);
         element.call<void>("appendChild", image);
@@ -276,19 +276,21 @@ bool AnyWindowOpen()
 // The name of the window that an event's target lies in ("" for none).
 std::string WindowOf(const val &target)
 {
-    if (target.isNull() || target.isUndefined() || !target.instanceof(val::global("Element")))
+    if (target.isNull() || target.isUndefined() || !target.instanceof (val::global("Element")))
         return "";
     const val frame = target.call<val>("closest", std::string("[data-window]"));
-    return frame.isNull() ? "" : frame.call<std::string>("getAttribute", std::string("data-window"));
+    return frame.isNull() ? ""
+                          : frame.call<std::string>("getAttribute", std::string("data-window"));
 }
 
 std::string ControlOf(const val &target)
 {
-    if (target.isNull() || target.isUndefined() || !target.instanceof(val::global("Element")))
+    if (target.isNull() || target.isUndefined() || !target.instanceof (val::global("Element")))
         return "";
     const val control = target.call<val>("closest", std::string("[data-control]"));
-    return control.isNull() ? ""
-                            : control.call<std::string>("getAttribute", std::string("data-control"));
+    return control.isNull()
+        ? ""
+        : control.call<std::string>("getAttribute", std::string("data-control"));
 }
 
 void Drop(val &event)
@@ -367,9 +369,9 @@ void OnPointerEvent(val &event, const std::string &type, const std::string &wind
         const double x = event["clientX"].as<double>();
         const double y = event["clientY"].as<double>();
         const bool secondPress = button == lastPress.button
-                && timeStamp - lastPress.timeStamp < kDoubleClickInterval
-                && std::abs(x - lastPress.x) <= kDoubleClickDistance
-                && std::abs(y - lastPress.y) <= kDoubleClickDistance;
+            && timeStamp - lastPress.timeStamp < kDoubleClickInterval
+            && std::abs(x - lastPress.x) <= kDoubleClickDistance
+            && std::abs(y - lastPress.y) <= kDoubleClickDistance;
         lastPress = {timeStamp, x, y, button};
         if (!secondPress)
             clickWindow = windowName;
@@ -410,8 +412,8 @@ void OnKeyEvent(val &event, const std::string &type, const std::string &windowNa
         // Pressed within the double-click interval after the press that opened this window, it
         // was aimed at the window before.
         state.outlived = window
-                && timeStamp - openWindows[static_cast<std::size_t>(*window)]->openedByPressAt
-                        < kDoubleClickInterval;
+            && timeStamp - openWindows[static_cast<std::size_t>(*window)]->openedByPressAt
+                < kDoubleClickInterval;
     } else if (state.window != windowName) {
         state.outlived = true;
     }
@@ -420,11 +422,10 @@ void OnKeyEvent(val &event, const std::string &type, const std::string &windowNa
         return;
     }
     const val target = event["target"];
-    const std::string tag = target.instanceof(val::global("Element"))
-            ? target["tagName"].as<std::string>()
-            : "";
-    const bool onControl = tag == "BUTTON"
-            || (tag == "INPUT" && target["type"].as<std::string>() == "checkbox");
+    const std::string tag = target.
+        instanceof (val::global("Element")) ? target["tagName"].as<std::string>() : "";
+    const bool onControl
+        = tag == "BUTTON" || (tag == "INPUT" && target["type"].as<std::string>() == "checkbox");
     // A held Enter or Space presses a button or ticks a box once; other keys repeat, and every
     // key repeats in the level box.
     if (event["repeat"].as<bool>() && PressesControl(key) && onControl) {
@@ -531,7 +532,7 @@ void OpenWindow(Window window)
     std::optional<OpenWindowState> &state = openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
     if (!state) {
-        state = OpenWindowState{BuildWindow(design), currentPressAt};
+        state = OpenWindowState {BuildWindow(design), currentPressAt};
         Desktop().call<void>("appendChild", state->element);
     }
     Fit(window);

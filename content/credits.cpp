@@ -33,7 +33,8 @@ constexpr Credits kCredits = {
     .edition = QT_TRANSLATE_NOOP("StartWindow", "Free edition %1"),
     //: Month and year of this edition: one line of 73 px, 11 px Liberation Sans.
     .date = QT_TRANSLATE_NOOP("StartWindow", "Dec 2026"),
-    //: One word in capitals over the e-mail line: one line of 57 px, 11 px Liberation Sans.
+    //: One word over the e-mail line, in capitals where the script has them: one line of 57 px,
+    //: 11 px Liberation Sans.
     .contactHeading = QT_TRANSLATE_NOOP("StartWindow", "CONTACT"),
     //: %1 is the e-mail address. One line of 129 px, 11 px Liberation Sans.
     .contact = QT_TRANSLATE_NOOP("StartWindow", "E-mail: %1"),

@@ -11,6 +11,8 @@ program=$1
 english="Evaluate yourself"
 arabic="قيّم نفسك" # the Arabic catalogue's title of the start window and the pages
 german="Schätzen Sie sich selbst ein" # and the German one
+portuguese="Avalie-se"
+chinese="自我评估"
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -51,4 +53,8 @@ LC_ALL=POSIX LANGUAGE=fr:de|$english
 LC_MESSAGES=C LANG=de_DE.UTF-8|$english
 LC_ALL=C.UTF-8 LANGUAGE=ar|$english
 LANG=C LANGUAGE=ar:de|$english
+LANG=pt_BR.UTF-8|$portuguese
+LANG=zh_CN.UTF-8|$chinese
+LANGUAGE=ja:zh_CN LANG=ja_JP.UTF-8|$chinese
+LANG=zh_TW.UTF-8|$english
 CASES

@@ -92,6 +92,11 @@ for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation fonts-dejavu-core
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 echo "ok: $(basename "$deb") depends on $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in qt6-translations-l10n fonts-wqy-microhei; do
+    grep -q "$wanted" <<<"$recommends" || fail "the package does not recommend $wanted: $recommends"
+done
+echo "ok: $(basename "$deb") recommends $recommends"
 
 desktop=$root/usr/share/applications/$app.desktop
 command=$(sed -n 's/^Exec=//p' "$desktop")

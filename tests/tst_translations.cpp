@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-// The windows in German, French, Spanish and Arabic: a whole pass in each language, every text
-// in its box, Arabic mirrored, and a pseudo-translation that marks every text the program shows.
+// The windows in German, French, Spanish, Arabic, Brazilian Portuguese and Simplified Chinese: a
+// whole pass in each language, every text in its box with no word broken at a hyphen, Arabic
+// mirrored with its lines flush with the right edge, every letter in the program's own fonts, Qt's
+// own texts in the program's language, and a pseudo-translation that marks every text the program
+// shows.
 
 #include "content/statements.h"
 #include "flow/sequence.h"
@@ -15,7 +18,9 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRawFont>
 #include <QStyle>
@@ -25,9 +30,11 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <memory>
+
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar"};
+const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN"};
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -167,10 +174,82 @@ QList<QPair<QString, QString>> TextsOf(QWidget *window)
     return texts;
 }
 
-bool HasArabicLetter(const QString &text)
+bool HasLetterOf(QChar::Script script, const QString &text)
 {
     return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.script() == QChar::Script_Arabic && c.isLetter(); });
+                       [script](QChar c) { return c.script() == script && c.isLetter(); });
+}
+
+bool HasArabicLetter(const QString &text)
+{
+    return HasLetterOf(QChar::Script_Arabic, text);
+}
+
+// A label's text as it shows: a doubled "&" shows as one.
+QString ShownText(const QLabel *label)
+{
+    return QString(label->text()).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+// The lines a word-wrapped label breaks its text into, within its width.
+QStringList LinesOf(const QLabel *label)
+{
+    const QString text = ShownText(label);
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Where a label's text breaks inside a word, after a hyphen at the end of a line, or an empty
+// string.
+QString WordBrokenAtAHyphen(const QLabel *label)
+{
+    const QStringList lines = LinesOf(label);
+    for (qsizetype line = 0; line + 1 < lines.size(); ++line) {
+        const QString end = lines[line].trimmed();
+        const QChar next = lines[line + 1].isEmpty() ? QChar() : lines[line + 1].front();
+        if (end.size() >= 2 && end.back().category() == QChar::Punctuation_Dash
+            && end[end.size() - 2].isLetter() && next.isLetter())
+            return QStringLiteral("%1 breaks \"%2|%3\"")
+                .arg(label->objectName(), end.section(QLatin1Char(' '), -1),
+                     lines[line + 1].section(QLatin1Char(' '), 0, 0));
+    }
+    return QString();
+}
+
+// For each line of a label's text as the window shows it, the column (in logical pixels, from
+// the window's left edge) just right of its rightmost dark pixel.
+QList<qreal> RightEdgesOfLines(const QImage &window, const QLabel *label)
+{
+    const qreal ratio = window.devicePixelRatio();
+    const QRect box = label->geometry();
+    const int spacing = label->fontMetrics().lineSpacing();
+    QList<qreal> edges;
+    for (qsizetype line = 0; line < LinesOf(label).size(); ++line) {
+        const int top = qRound((box.top() + line * spacing) * ratio);
+        const int bottom
+            = qMin(qRound((box.top() + (line + 1) * spacing) * ratio), window.height());
+        int right = -1;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = qRound((box.right() + 1) * ratio) - 1; x > right; --x) {
+                if (qGray(window.pixel(x, y)) < 128) {
+                    right = x;
+                    break;
+                }
+            }
+        }
+        edges << (right + 1) / ratio;
+    }
+    return edges;
 }
 
 } // namespace
@@ -187,13 +266,18 @@ private slots:
     void catalogueIsComplete();
     void passInEachLanguage_data();
     void passInEachLanguage();
+    void toolkitTextsFollowTheProgramsLanguage();
     void everyTextFitsItsDesign_data();
     void everyTextFitsItsDesign();
+    void noWordBreaksAtAHyphen_data();
+    void noWordBreaksAtAHyphen();
     void arabicIsMirrored_data();
     void arabicIsMirrored();
+    void arabicLinesAreFlushRight_data();
+    void arabicLinesAreFlushRight();
     void arabicFocusOrderIsUnchanged();
-    void arabicIsDrawnFromTheProgramsFonts_data();
-    void arabicIsDrawnFromTheProgramsFonts();
+    void drawnFromTheProgramsFonts_data();
+    void drawnFromTheProgramsFonts();
     void arabicScreenReaderNames_data();
     void arabicScreenReaderNames();
     void pseudoTranslationMarksEveryText_data();
@@ -223,6 +307,15 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "ar" << Qt::RightToLeft;
     QTest::newRow("ar_MA") << "ar_MA"
                            << "ar" << Qt::RightToLeft;
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "pt_BR" << Qt::LeftToRight;
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "zh_CN" << Qt::LeftToRight;
+    // European Portuguese and Traditional Chinese are other languages than the program's.
+    QTest::newRow("pt_PT") << "pt_PT"
+                           << "" << Qt::LeftToRight;
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "" << Qt::LeftToRight;
     QTest::newRow("C") << "C"
                        << "" << Qt::LeftToRight;
     QTest::newRow("en_US") << "en_US"
@@ -249,6 +342,40 @@ void TranslationsTest::languageFollowsTheLocale()
     RemoveTranslations();
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+// Run under a list of desktop languages whose first is one that Qt is translated into and the
+// program is not (see CMakeLists.txt): the program takes the first language of the list that it
+// speaks, and the level box's menu, Qt's own, speaks that language too.
+void TranslationsTest::toolkitTextsFollowTheProgramsLanguage()
+{
+    const QString expected = qEnvironmentVariable("SELF_RATING_EXPECTED_LANGUAGE");
+    if (expected.isEmpty())
+        QSKIP("runs under a list of desktop languages of its own");
+    RemoveTranslations();
+    QCOMPARE(InstallTranslations(), expected);
+    QTranslator toolkit;
+    QVERIFY(toolkit.load(QLocale(expected), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+
+    QWidget *window = OpenForm(8);
+    QVERIFY(window);
+    const std::unique_ptr<QMenu> menu(
+        Find<QLineEdit>(window, "Text1")->createStandardContextMenu());
+    QStringList shown;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            shown << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    for (const char *source :
+         {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
+        const QString translation = toolkit.translate("QLineEdit", source);
+        QVERIFY2(!translation.isEmpty(), source);
+        QVERIFY2(shown.contains(translation),
+                 qPrintable(QStringLiteral("\"%1\" is not among %2")
+                                .arg(translation, shown.join(QLatin1String(", ")))));
+    }
+    CloseFromTitleBar(window);
 }
 
 void TranslationsTest::catalogueIsComplete_data()
@@ -366,6 +493,31 @@ void TranslationsTest::everyTextFitsItsDesign()
     CloseFromTitleBar(window);
 }
 
+void TranslationsTest::noWordBreaksAtAHyphen_data()
+{
+    everyTextFitsItsDesign_data();
+}
+
+// A word with a hyphen in it stays whole on its line, at every scale.
+void TranslationsTest::noWordBreaksAtAHyphen()
+{
+    QFETCH(QString, language);
+    QFETCH(int, form);
+    if (Catalogue(language).isEmpty())
+        QSKIP("not translated yet");
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    QStringList broken;
+    for (const QLabel *label : window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!label->text().isEmpty())
+            broken << WordBrokenAtAHyphen(label);
+    }
+    broken.removeAll(QString());
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+    CloseFromTitleBar(window);
+}
+
 void TranslationsTest::arabicIsMirrored_data()
 {
     AddFormRows();
@@ -433,6 +585,50 @@ void TranslationsTest::arabicIsMirrored()
     CloseFromTitleBar(window);
 }
 
+void TranslationsTest::arabicLinesAreFlushRight_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 1; page <= 7; ++page)
+        QTest::addRow("page %d", page) << page;
+}
+
+// Every line of every statement on a page, the first lines of those that wrap as well as their
+// last, ends at the one right edge that the statements share, at every scale.
+void TranslationsTest::arabicLinesAreFlushRight()
+{
+    QFETCH(int, page);
+    QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
+    QWidget *window = OpenPage(page);
+    QVERIFY(window);
+    const QImage image = window->grab().toImage();
+    qreal edge = 0;
+    QList<QPair<QString, qreal>> lines;
+    for (int row = 1; row <= StatementCount(page); ++row) {
+        const auto *statement
+            = Find<QLabel>(window, qPrintable(QStringLiteral("Label%1").arg(row + 1)));
+        QVERIFY(statement);
+        QCOMPARE(statement->geometry().right(),
+                 window->width() - 1 - DesignPixels(0, 0, 480, 0).width());
+        const QList<qreal> edges = RightEdgesOfLines(image, statement);
+        for (qsizetype line = 0; line < edges.size(); ++line) {
+            lines.append({QStringLiteral("row %1, line %2").arg(row).arg(line + 1), edges[line]});
+            edge = qMax(edge, edges[line]);
+        }
+    }
+    // The first letters of lines stand off the edge by their own small margins; a line set a
+    // space's width short is what shows.
+    const qreal slack
+        = Find<QLabel>(window, "Label2")->fontMetrics().horizontalAdvance(QLatin1Char(' ')) / 2.0;
+    QStringList ragged;
+    for (const auto &[where, right] : lines) {
+        if (right < edge - slack)
+            ragged
+                << QStringLiteral("%1 ends %2 px short of the others").arg(where).arg(edge - right);
+    }
+    QVERIFY2(ragged.isEmpty(), qPrintable(ragged.join(QLatin1Char('\n'))));
+    CloseFromTitleBar(window);
+}
+
 void TranslationsTest::arabicFocusOrderIsUnchanged()
 {
     QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
@@ -460,28 +656,43 @@ void TranslationsTest::arabicFocusOrderIsUnchanged()
     CloseFromTitleBar(window);
 }
 
-void TranslationsTest::arabicIsDrawnFromTheProgramsFonts_data()
+void TranslationsTest::drawnFromTheProgramsFonts_data()
 {
-    AddFormRows();
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("script");
+    QTest::addColumn<QStringList>("faces");
+    QTest::addColumn<int>("form");
+    const QStringList latin = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    for (int form = 0; form <= 8; ++form) {
+        QTest::addRow("ar Form%d", form) << "ar" << int(QChar::Script_Arabic) << latin << form;
+        QTest::addRow("zh_CN Form%d", form)
+            << "zh_CN" << int(QChar::Script_Han)
+            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
+    }
 }
 
-// Liberation Sans has no Arabic letters; DejaVu Sans, which the program depends on as well, has
-// them all. No other font is needed, and no letter is missing.
-void TranslationsTest::arabicIsDrawnFromTheProgramsFonts()
+// Liberation Sans has neither Arabic letters nor Chinese characters; DejaVu Sans, which the
+// program depends on as well, has every Arabic letter, and WenQuanYi Micro Hei, which it
+// recommends, every Chinese character and its punctuation. No other font is needed, and no
+// letter is missing.
+void TranslationsTest::drawnFromTheProgramsFonts()
 {
+    QFETCH(QString, language);
+    QFETCH(int, script);
+    QFETCH(QStringList, faces);
     QFETCH(int, form);
-    QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
+    if (Catalogue(language).isEmpty())
+        QSKIP("not translated yet");
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
     QWidget *window = OpenForm(form);
     QVERIFY(window);
-    const QStringList dependedOn
-        = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         QString text;
         if (auto *label = qobject_cast<QLabel *>(control))
             text = label->text();
         else if (auto *button = qobject_cast<QPushButton *>(control))
             text = button->text();
-        if (!HasArabicLetter(text))
+        if (!HasLetterOf(QChar::Script(script), text))
             continue;
         QTextLayout layout(text, control->font());
         layout.beginLayout();
@@ -489,7 +700,7 @@ void TranslationsTest::arabicIsDrawnFromTheProgramsFonts()
         layout.endLayout();
         for (const QGlyphRun &run : layout.glyphRuns()) {
             const QString family = run.rawFont().familyName();
-            QVERIFY2(dependedOn.contains(family, Qt::CaseInsensitive),
+            QVERIFY2(faces.contains(family, Qt::CaseInsensitive),
                      qPrintable(control->objectName() + QLatin1String(" drawn in ") + family));
             QVERIFY2(!run.glyphIndexes().contains(0),
                      qPrintable(control->objectName() + QLatin1String(": a letter is missing")));

@@ -61,23 +61,34 @@ while IFS= read -r file; do
         fail "${file#"$folder"/} needs $dll, which is neither in the folder nor part of Windows"
     done < <(x86_64-w64-mingw32-objdump -p "$file" | awk '/DLL Name:/ { print $3 }')
 done < <(find "$folder" -iname '*.exe' -o -iname '*.dll')
-ok "the folder needs nothing but itself and Windows ($(find "$folder" -type f | wc -l) files)"
+# Qt's own texts (the level box's menu) in every language the program speaks besides English.
+for catalogue in "$here"/../translations/self-rating_*.ts; do
+    language=$(basename "$catalogue" .ts)
+    language=${language#self-rating_}
+    [ "$language" = en ] || [ -f "$folder/translations/qtbase_$language.qm" ] ||
+        fail "the folder lacks Qt's catalogue for $language (translations/qtbase_$language.qm)"
+done
+ok "the folder needs nothing but itself and Windows, and holds Qt's catalogue for each of the program's languages ($(find "$folder" -type f | wc -l) files)"
 
 headers=$(x86_64-w64-mingw32-objdump -p "$folder/self-rating.exe")
 grep -q 'Subsystem.*Windows GUI' <<<"$headers" || fail "self-rating.exe opens a console"
 for type in 3 e 10; do # icon images, icon group, version information (in hexadecimal)
     grep -Eqi "Entry: ID: 0x0*$type\\b" <<<"$headers" || fail "self-rating.exe has no resource of type $type"
 done
-strings -el "$folder/self-rating.exe" | grep -qx 'Self-rating' || fail "self-rating.exe carries no product name"
+# grep reads on to the end: had it stopped at the first match, strings would die writing to a
+# closed pipe, and the pipeline would fail.
+strings -el "$folder/self-rating.exe" | grep -x 'Self-rating' >/dev/null || fail "self-rating.exe carries no product name"
 ok "a windowed executable with its icon and version information"
 
 # --- The Qt Test suites, on Qt's offscreen platform --------------------------------------------
-# Qt's offscreen platform reads its fonts from one folder.
+# Qt's offscreen platform reads its fonts from one folder, and only files named .ttf, .otf, .pfa
+# or .pfb: the Chinese face's collection goes by a .ttf name, which FreeType reads all the same.
 mkdir "$work/fonts"
 for face in liberation/LiberationSans-Regular liberation/LiberationSans-Bold \
         dejavu/DejaVuSans dejavu/DejaVuSans-Bold; do
     ln -s "/usr/share/fonts/truetype/$face.ttf" "$work/fonts/"
 done
+ln -s /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$work/fonts/wqy-microhei.ttf"
 path="$(windows_path "$qt/bin")"
 for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
 # Qt Test writes to the debugger's log rather than to a pipe unless told otherwise.

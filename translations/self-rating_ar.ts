@@ -64,7 +64,7 @@
     <message>
         <source>I can buy food at a market, and bargain over the price where people do.</source>
         <extracomment>Page 2, row 4: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أستطيع أن أشتري الطعام من السوق، وأن أساوم على السعر حيث يساوم الناس.</translation>
+        <translation>أستطيع أن أشتري الطعام من السوق وأن أساوم على السعر حيث يفعل الناس ذلك.</translation>
     </message>
     <message>
         <source>I can tell someone the way to the station, the post office or a shop.</source>
@@ -79,17 +79,17 @@
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
         <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أستطيع أن أعرّف الآخرين بصديق، وأن ألقي كلمة قصيرة عن نفسي.</translation>
+        <translation>أستطيع أن أعرّف الآخرين بصديق، وأن أتحدث عن نفسي في كلمة قصيرة.</translation>
     </message>
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
         <extracomment>Page 2, row 8: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أستطيع أن أجيب عن أسئلة شخصية عن عائلتي ومن أين أتيت وعن عملي وعمري.</translation>
+        <translation>أستطيع الإجابة عن أسئلة شخصية عن عائلتي وموطني وعملي وعمري.</translation>
     </message>
     <message>
         <source>I can travel by bus or by train, buying my own ticket.</source>
         <extracomment>Page 2, row 9: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أستطيع أن أسافر بالحافلة أو بالقطار وأشتري تذكرتي بنفسي.</translation>
+        <translation>أستطيع السفر بالحافلة أو بالقطار وشراء تذكرتي بنفسي.</translation>
     </message>
     <message>
         <source>I could help a newcomer to the country through every one of these situations.</source>
@@ -119,7 +119,7 @@
     <message>
         <source>I can explain how government is organised in my own country and in this one.</source>
         <extracomment>Page 3, row 5: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أستطيع أن أشرح كيف تنظم الحكومة في بلدي وفي هذا البلد.</translation>
+        <translation>أستطيع أن أشرح طريقة تنظيم الحكم في بلدي وفي هذا البلد.</translation>
     </message>
     <message>
         <source>I can describe the geography of my country and of this one.</source>
@@ -149,7 +149,7 @@
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
         <extracomment>Page 3, row 11: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>يمكنني أن أساعد قادمًا جديدًا في أي موقف من المواقف في هذه الصفحة.</translation>
+        <translation>يمكنني أن أساعد قادمًا جديدًا في أي موقف من مواقف هذه الصفحة.</translation>
     </message>
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
@@ -194,7 +194,7 @@
     <message>
         <source>I can deal with mishaps such as a social blunder, a traffic fine or a burst pipe.</source>
         <extracomment>Page 4, row 9: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أستطيع أن أتعامل مع المواقف الطارئة مثل زلة اجتماعية أو مخالفة مرورية أو أنبوب مكسور.</translation>
+        <translation>أستطيع أن أتعامل مع المواقف الطارئة مثل زلة اجتماعية أو مخالفة مرورية أو انفجار أنبوب ماء.</translation>
     </message>
     <message>
         <source>I can follow native speakers when they discuss current affairs with one another.</source>
@@ -204,7 +204,7 @@
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
         <extracomment>Page 4, row 11: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>يمكنني أن أترجم شفهيًا لقادم جديد في أي موقف من المواقف في هذه الصفحة.</translation>
+        <translation>يمكنني أن أترجم شفهيًا لقادم جديد في كل مواقف هذه الصفحة.</translation>
     </message>
     <message>
         <source>I can do my professional work in this language.</source>
@@ -214,7 +214,7 @@
     <message>
         <source>I almost never make a grammar mistake.</source>
         <extracomment>Page 5, row 1: one line of 281 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>لا أكاد أخطئ في القواعد أبدًا.</translation>
+        <translation>لا أكاد أخطئ في القواعد.</translation>
     </message>
     <message>
         <source>I can always follow native speakers when they talk among themselves.</source>
@@ -254,7 +254,7 @@
     <message>
         <source>My choice of words and my sense of the culture always carry exactly the meaning I intend.</source>
         <extracomment>Page 6, row 1: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>اختياري للكلمات وحسي بالثقافة يؤديان دائمًا المعنى الذي أقصده بالضبط.</translation>
+        <translation>يؤدي اختياري للكلمات وحسي بالثقافة دائمًا المعنى الذي أقصده تمامًا.</translation>
     </message>
     <message>
         <source>People here take me for someone who shares their background and values.</source>
@@ -291,7 +291,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction.</extracomment>
+        <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction. Where a note names a face that lacks the letters of your script, they are drawn at the same size in DejaVu Sans (Arabic) or WenQuanYi Micro Hei (Chinese).</extracomment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>CONTACT</source>
-        <extracomment>One word in capitals over the e-mail line: one line of 57 px, 11 px Liberation Sans.</extracomment>
+        <extracomment>One word over the e-mail line, in capitals where the script has them: one line of 57 px, 11 px Liberation Sans.</extracomment>
         <translation>للتواصل</translation>
     </message>
     <message>

@@ -49,7 +49,7 @@
     <message>
         <source>I can start a conversation politely and bring it to a polite close.</source>
         <extracomment>Page 2, row 1: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich kann ein Gespräch höflich beginnen und es höflich beenden.</translation>
+        <translation>Ich kann ein Gespräch höflich beginnen und es ebenso höflich zu Ende bringen.</translation>
     </message>
     <message>
         <source>I can make a selection from a menu and order a simple meal.</source>
@@ -74,7 +74,7 @@
     <message>
         <source>I can get a fair price for a taxi ride or a hotel room.</source>
         <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich bekomme für Taxi oder Hotelzimmer einen fairen Preis.</translation>
+        <translation>Beim Taxi oder im Hotel bekomme ich einen fairen Preis.</translation>
     </message>
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
@@ -119,7 +119,7 @@
     <message>
         <source>I can explain how government is organised in my own country and in this one.</source>
         <extracomment>Page 3, row 5: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich kann erklären, wie mein eigenes Land und dieses Land regiert werden.</translation>
+        <translation>Ich kann erklären, wie der Staat in meinem Land und in diesem Land aufgebaut ist.</translation>
     </message>
     <message>
         <source>I can describe the geography of my country and of this one.</source>
@@ -149,12 +149,12 @@
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
         <extracomment>Page 3, row 11: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich könnte jemandem, der neu ist, in jeder Situation auf dieser Seite helfen.</translation>
+        <translation>Ich könnte jemandem, der neu im Land ist, in jeder Situation auf dieser Seite helfen.</translation>
     </message>
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
         <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich verwende die ganze Grammatik und meide keinen Teil davon.</translation>
+        <translation>Ich nutze alle Bereiche der Grammatik und meide keinen davon.</translation>
     </message>
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>
@@ -204,7 +204,7 @@
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
         <extracomment>Page 4, row 11: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich könnte für jemanden, der neu ist, in jeder Situation auf dieser Seite dolmetschen.</translation>
+        <translation>Ich könnte für jemanden, der neu im Land ist, in jeder Situation auf dieser Seite dolmetschen.</translation>
     </message>
     <message>
         <source>I can do my professional work in this language.</source>
@@ -239,7 +239,7 @@
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich passe meine Sprechweise meinen Zuhörern und dem Anlass an.</translation>
+        <translation>Ich wähle meine Sprechweise passend zu meinen Zuhörern und zum Anlass.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
@@ -291,7 +291,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction.</extracomment>
+        <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction. Where a note names a face that lacks the letters of your script, they are drawn at the same size in DejaVu Sans (Arabic) or WenQuanYi Micro Hei (Chinese).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -363,7 +363,7 @@
     <message>
         <source>crew.</source>
         <extracomment>The word that closes the credit sentence, under the team&apos;s name: one line of 33 px, 11 px Liberation Sans, about five letters. Where your language needs no closing word, end the sentence on a full stop.</extracomment>
-        <translation>&amp; Co.</translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Banner: %1</source>
@@ -373,7 +373,7 @@
     <message>
         <source>Free edition %1</source>
         <extracomment>%1 is the version number. One line of 105 px, 11 px Liberation Sans, left of the date.</extracomment>
-        <translation>Freie Ausgabe %1</translation>
+        <translation>Gratisausgabe %1</translation>
     </message>
     <message>
         <source>Dec 2026</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>CONTACT</source>
-        <extracomment>One word in capitals over the e-mail line: one line of 57 px, 11 px Liberation Sans.</extracomment>
+        <extracomment>One word over the e-mail line, in capitals where the script has them: one line of 57 px, 11 px Liberation Sans.</extracomment>
         <translation>KONTAKT</translation>
     </message>
     <message>

@@ -44,7 +44,7 @@
     <message>
         <source>I can use more than fifty words of the language, each one where it fits.</source>
         <extracomment>Page 1, row 1: two lines of 297 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo usar más de cincuenta palabras del idioma, cada una donde corresponde.</translation>
+        <translation>Puedo usar más de cincuenta palabras del idioma, cada una donde corresponda.</translation>
     </message>
     <message>
         <source>I can start a conversation politely and bring it to a polite close.</source>
@@ -89,7 +89,7 @@
     <message>
         <source>I can travel by bus or by train, buying my own ticket.</source>
         <extracomment>Page 2, row 9: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo viajar en autobús o en tren y comprar mi propio billete.</translation>
+        <translation>Puedo viajar en autobús o en tren y sacar el billete por mi cuenta.</translation>
     </message>
     <message>
         <source>I could help a newcomer to the country through every one of these situations.</source>
@@ -99,7 +99,7 @@
     <message>
         <source>I can talk at length about the weather, my family and the place where I live.</source>
         <extracomment>Page 3, row 1: two lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo hablar con detalle del tiempo, de mi familia y del lugar donde vivo.</translation>
+        <translation>Puedo hablar con detalle del tiempo que hace, de mi familia y del lugar donde vivo.</translation>
     </message>
     <message>
         <source>I can take and pass on simple messages by telephone.</source>
@@ -109,7 +109,7 @@
     <message>
         <source>I can tell the story of my life in brief, and talk about my plans.</source>
         <extracomment>Page 3, row 3: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo contar mi vida en pocas palabras y hablar de mis planes.</translation>
+        <translation>Puedo resumir la historia de mi vida y hablar de mis planes.</translation>
     </message>
     <message>
         <source>I can describe the work I did recently and what I am doing now as a learner.</source>
@@ -179,12 +179,12 @@
     <message>
         <source>I can take accurate notes while I listen to a talk or a discussion.</source>
         <extracomment>Page 4, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo tomar apuntes precisos mientras escucho una charla o un debate.</translation>
+        <translation>Puedo tomar apuntes precisos mientras escucho una charla o una discusión.</translation>
     </message>
     <message>
         <source>I can speak with confidence to native speakers on a subject from my profession.</source>
         <extracomment>Page 4, row 7: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo hablar con seguridad ante hablantes nativos de un tema de mi profesión.</translation>
+        <translation>Puedo hablar con seguridad sobre un tema de mi profesión con hablantes nativos.</translation>
     </message>
     <message>
         <source>I can defend my organisation&apos;s position politely against people who oppose it.</source>
@@ -199,7 +199,7 @@
     <message>
         <source>I can follow native speakers when they discuss current affairs with one another.</source>
         <extracomment>Page 4, row 10: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo seguir a hablantes nativos cuando comentan entre ellos la actualidad.</translation>
+        <translation>Puedo seguir a hablantes nativos cuando conversan entre sí sobre temas de actualidad.</translation>
     </message>
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
@@ -214,7 +214,7 @@
     <message>
         <source>I almost never make a grammar mistake.</source>
         <extracomment>Page 5, row 1: one line of 281 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Casi nunca cometo un error gramatical.</translation>
+        <translation>Casi nunca cometo errores gramaticales.</translation>
     </message>
     <message>
         <source>I can always follow native speakers when they talk among themselves.</source>
@@ -239,7 +239,7 @@
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Adapto mi forma de hablar a quienes me escuchan y a la ocasión.</translation>
+        <translation>Adapto mi forma de hablar a mis oyentes y a cada ocasión.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
@@ -264,7 +264,7 @@
     <message>
         <source>Native speakers treat me as one of themselves.</source>
         <extracomment>Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Los hablantes nativos me tratan como si fuera de los suyos.</translation>
+        <translation>Los hablantes nativos me tratan como a uno de los suyos.</translation>
     </message>
     <message>
         <source>At times I feel more at ease in this language than in English.</source>
@@ -279,7 +279,7 @@
     <message>
         <source>I am fully bilingual and at home in both cultures.</source>
         <extracomment>Page 7, row 4: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Soy plenamente bilingüe y me siento en casa en ambas culturas.</translation>
+        <translation>Soy plenamente bilingüe y en las dos culturas me siento como en casa.</translation>
     </message>
     <message>
         <source>I think of myself as a native speaker.</source>
@@ -291,7 +291,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction.</extracomment>
+        <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction. Where a note names a face that lacks the letters of your script, they are drawn at the same size in DejaVu Sans (Arabic) or WenQuanYi Micro Hei (Chinese).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -373,7 +373,7 @@
     <message>
         <source>Free edition %1</source>
         <extracomment>%1 is the version number. One line of 105 px, 11 px Liberation Sans, left of the date.</extracomment>
-        <translation>Edición libre %1</translation>
+        <translation>Edición gratuita %1</translation>
     </message>
     <message>
         <source>Dec 2026</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>CONTACT</source>
-        <extracomment>One word in capitals over the e-mail line: one line of 57 px, 11 px Liberation Sans.</extracomment>
+        <extracomment>One word over the e-mail line, in capitals where the script has them: one line of 57 px, 11 px Liberation Sans.</extracomment>
         <translation>¿DUDAS?</translation>
     </message>
     <message>

@@ -49,7 +49,7 @@
     <message>
         <source>I can start a conversation politely and bring it to a polite close.</source>
         <extracomment>Page 2, row 1: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je peux engager poliment une conversation et la conclure avec courtoisie.</translation>
+        <translation>Je peux engager poliment une conversation et la clore tout aussi poliment.</translation>
     </message>
     <message>
         <source>I can make a selection from a menu and order a simple meal.</source>
@@ -89,7 +89,7 @@
     <message>
         <source>I can travel by bus or by train, buying my own ticket.</source>
         <extracomment>Page 2, row 9: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je peux voyager en bus ou en train et acheter moi-même mon billet.</translation>
+        <translation>Je peux voyager en bus ou en train et acheter mon billet moi‑même.</translation>
     </message>
     <message>
         <source>I could help a newcomer to the country through every one of these situations.</source>
@@ -119,12 +119,12 @@
     <message>
         <source>I can explain how government is organised in my own country and in this one.</source>
         <extracomment>Page 3, row 5: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je peux expliquer comment sont gouvernés mon propre pays et celui-ci.</translation>
+        <translation>Je peux expliquer comment l&apos;État est organisé, dans mon pays comme dans celui‑ci.</translation>
     </message>
     <message>
         <source>I can describe the geography of my country and of this one.</source>
         <extracomment>Page 3, row 6: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je peux décrire la géographie de mon pays et de celui-ci.</translation>
+        <translation>Je peux décrire la géographie de mon pays et de celui‑ci.</translation>
     </message>
     <message>
         <source>I can explain what my company or organisation does.</source>
@@ -144,7 +144,7 @@
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Sur tous ces sujets, les locuteurs natifs me comprennent presque toujours, et je les comprends, même quand ils ne ralentissent pas pour moi.</translation>
+        <translation>Sur tous ces sujets, les locuteurs natifs me comprennent presque toujours, et je les comprends, même s&apos;ils ne ralentissent pas pour moi.</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
@@ -154,12 +154,12 @@
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
         <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>J&apos;utilise toute la grammaire sans en éviter aucune partie.</translation>
+        <translation>J&apos;utilise toutes les formes grammaticales, sans en éviter aucune.</translation>
     </message>
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>
         <extracomment>Page 4, row 2: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>J&apos;ai toujours les mots et la grammaire qu&apos;il me faut pour finir une phrase.</translation>
+        <translation>J&apos;ai toujours les mots et la grammaire qu&apos;il me faut pour aller au bout d&apos;une phrase.</translation>
     </message>
     <message>
         <source>I speak at a normal speed and seldom hesitate.</source>
@@ -199,7 +199,7 @@
     <message>
         <source>I can follow native speakers when they discuss current affairs with one another.</source>
         <extracomment>Page 4, row 10: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je peux suivre des locuteurs natifs qui discutent entre eux de l&apos;actualité.</translation>
+        <translation>Je peux suivre des locuteurs natifs quand ils discutent de l&apos;actualité entre eux.</translation>
     </message>
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
@@ -239,17 +239,17 @@
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>J&apos;adapte ma façon de parler à mes auditeurs et aux circonstances.</translation>
+        <translation>J&apos;adapte ma façon de parler à mes auditeurs et à la situation.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
         <extracomment>Page 5, row 7: two lines of 313 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je pourrais servir d&apos;interprète informel à une personnalité en visite lors d&apos;un événement.</translation>
+        <translation>Lors d&apos;un événement, je pourrais servir d&apos;interprète, sans être du métier, à une personnalité en visite.</translation>
     </message>
     <message>
         <source>I work as well in this language as I do in English.</source>
         <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
-        <translation>Je travaille aussi bien dans cette langue que dans ma langue maternelle.</translation>
+        <translation>Dans cette langue, je travaille aussi efficacement que dans ma langue maternelle.</translation>
     </message>
     <message>
         <source>My choice of words and my sense of the culture always carry exactly the meaning I intend.</source>
@@ -284,14 +284,14 @@
     <message>
         <source>I think of myself as a native speaker.</source>
         <extracomment>Page 7, row 5: one line of 305 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je considère cette langue comme la mienne.</translation>
+        <translation>Je me considère comme un locuteur natif.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction.</extracomment>
+        <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction. Where a note names a face that lacks the letters of your script, they are drawn at the same size in DejaVu Sans (Arabic) or WenQuanYi Micro Hei (Chinese).</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -373,7 +373,7 @@
     <message>
         <source>Free edition %1</source>
         <extracomment>%1 is the version number. One line of 105 px, 11 px Liberation Sans, left of the date.</extracomment>
-        <translation>Édition libre %1</translation>
+        <translation>Édition gratuite %1</translation>
     </message>
     <message>
         <source>Dec 2026</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>CONTACT</source>
-        <extracomment>One word in capitals over the e-mail line: one line of 57 px, 11 px Liberation Sans.</extracomment>
+        <extracomment>One word over the e-mail line, in capitals where the script has them: one line of 57 px, 11 px Liberation Sans.</extracomment>
         <translation>CONTACT</translation>
     </message>
     <message>

@@ -19,7 +19,9 @@
 
 // Qt lays the program out right to left where the loaded translation says so here.
 //: LTR for a language written left to right, RTL for one written right to left (Arabic): the
-//: windows are laid out in that direction.
+//: windows are laid out in that direction. Where a note names a face that lacks the letters of
+//: your script, they are drawn at the same size in DejaVu Sans (Arabic) or WenQuanYi Micro Hei
+//: (Chinese).
 [[maybe_unused]] static constexpr const char *kLayoutDirection
     = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
@@ -46,7 +48,11 @@ QLabel *AddLabel(QWidget *window, const QString &name, QRect twips, const QStrin
     auto *label = new QLabel(window);
     label->setObjectName(name);
     PlaceControl(label, twips);
-    label->setTextFormat(Qt::PlainText);
+    // Qt's painter sets each wrapped line of right-to-left plain text one space's width short of
+    // the label's edge: it takes off the width of the space the line broke at, which it has
+    // already left out of the line. Its text document lays such lines out flush with the edge,
+    // and reads the program's texts, which carry no markup, exactly as plain text.
+    label->setTextFormat(text.isRightToLeft() ? Qt::RichText : Qt::PlainText);
     label->setText(text);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);

@@ -11,9 +11,14 @@
 void InstallFontSubstitutes()
 {
     // Liberation Sans has Arial's metrics; DejaVu Sans was drawn after Verdana's wide shapes.
-    QFont::insertSubstitution(QString::fromLatin1(kArial), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QString::fromLatin1(kMsSansSerif), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QString::fromLatin1(kVerdana), QStringLiteral("DejaVu Sans"));
+    // Letters a face lacks come from the next: Arabic from DejaVu Sans and Chinese from WenQuanYi
+    // Micro Hei, before any other face the desktop may have.
+    const QString liberation = QStringLiteral("Liberation Sans");
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    const QString chinese = QStringLiteral("WenQuanYi Micro Hei");
+    QFont::insertSubstitutions(QString::fromLatin1(kArial), {liberation, dejaVu, chinese});
+    QFont::insertSubstitutions(QString::fromLatin1(kMsSansSerif), {liberation, dejaVu, chinese});
+    QFont::insertSubstitutions(QString::fromLatin1(kVerdana), {dejaVu, chinese});
 }
 
 QFont DesignFont(const char *family, double points, bool bold)

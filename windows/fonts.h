@@ -7,8 +7,9 @@
 
 #include <QFont>
 
-// Families of the window designs that Linux lacks are given faces of similar metrics. Once,
-// before the first window is built.
+// Families of the window designs that Linux lacks are given faces of similar metrics, followed
+// by the faces that the program depends on for Arabic and Chinese. Once, before the first
+// window is built.
 void InstallFontSubstitutes();
 
 // A font of the window designs, sized in pixels (a point is 4/3 of a pixel at 96 dpi) so that

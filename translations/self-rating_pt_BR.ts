@@ -1,0 +1,376 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>ChecklistPage</name>
+    <message>
+        <source>Evaluate yourself</source>
+        <extracomment>Window title of all seven pages.</extracomment>
+        <translation>Avalie-se</translation>
+    </message>
+    <message>
+        <source>Self-rating Checklist of Speaking Proficiency</source>
+        <extracomment>The heading of every page: one line of 361 px, 16 px Liberation Sans bold (Arial 12 pt), centred.</extracomment>
+        <translation>Lista de autoavaliação da expressão oral</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Button that ends the page: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <extracomment>Tool tip over the first page&apos;s Next button, a friendly nudge.</extracomment>
+        <translation>Clique aqui!</translation>
+    </message>
+    <message>
+        <source>I can use more than fifty words of the language, each one where it fits.</source>
+        <extracomment>Page 1, row 1: two lines of 297 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo usar mais de cinquenta palavras do idioma, cada uma no lugar certo.</translation>
+    </message>
+    <message>
+        <source>I can start a conversation politely and bring it to a polite close.</source>
+        <extracomment>Page 2, row 1: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo começar uma conversa com educação e terminá‑la com a mesma cortesia.</translation>
+    </message>
+    <message>
+        <source>I can make a selection from a menu and order a simple meal.</source>
+        <extracomment>Page 2, row 2: one line of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo escolher no cardápio e pedir uma refeição simples.</translation>
+    </message>
+    <message>
+        <source>I can ask and tell the time, the day of the week and the date.</source>
+        <extracomment>Page 2, row 3: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo perguntar e dizer as horas, o dia da semana e a data.</translation>
+    </message>
+    <message>
+        <source>I can buy food at a market, and bargain over the price where people do.</source>
+        <extracomment>Page 2, row 4: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo comprar comida numa feira e pechinchar o preço onde isso é costume.</translation>
+    </message>
+    <message>
+        <source>I can tell someone the way to the station, the post office or a shop.</source>
+        <extracomment>Page 2, row 5: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo ensinar a alguém o caminho até a estação, o correio ou uma loja.</translation>
+    </message>
+    <message>
+        <source>I can get a fair price for a taxi ride or a hotel room.</source>
+        <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo um preço justo num táxi ou num quarto de hotel.</translation>
+    </message>
+    <message>
+        <source>I can introduce a friend to others, and give a short talk about myself.</source>
+        <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo apresentar um amigo a outras pessoas e falar um pouco sobre mim.</translation>
+    </message>
+    <message>
+        <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
+        <extracomment>Page 2, row 8: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo responder a perguntas pessoais sobre minha família, minha origem, meu trabalho e minha idade.</translation>
+    </message>
+    <message>
+        <source>I can travel by bus or by train, buying my own ticket.</source>
+        <extracomment>Page 2, row 9: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo viajar de ônibus ou de trem e comprar minha própria passagem.</translation>
+    </message>
+    <message>
+        <source>I could help a newcomer to the country through every one of these situations.</source>
+        <extracomment>Page 2, row 10: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Eu saberia ajudar alguém recém‑chegado ao país em cada uma dessas situações.</translation>
+    </message>
+    <message>
+        <source>I can talk at length about the weather, my family and the place where I live.</source>
+        <extracomment>Page 3, row 1: two lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo falar em detalhes sobre o tempo, a minha família e o lugar em que vivo.</translation>
+    </message>
+    <message>
+        <source>I can take and pass on simple messages by telephone.</source>
+        <extracomment>Page 3, row 2: one line of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo anotar e transmitir recados simples por telefone.</translation>
+    </message>
+    <message>
+        <source>I can tell the story of my life in brief, and talk about my plans.</source>
+        <extracomment>Page 3, row 3: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo contar em poucas palavras a história da minha vida e falar dos meus planos.</translation>
+    </message>
+    <message>
+        <source>I can describe the work I did recently and what I am doing now as a learner.</source>
+        <extracomment>Page 3, row 4: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo descrever o trabalho que fiz recentemente e o que faço agora para aprender o idioma.</translation>
+    </message>
+    <message>
+        <source>I can explain how government is organised in my own country and in this one.</source>
+        <extracomment>Page 3, row 5: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo explicar como se organiza o governo no meu país e neste.</translation>
+    </message>
+    <message>
+        <source>I can describe the geography of my country and of this one.</source>
+        <extracomment>Page 3, row 6: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo descrever a geografia do meu país e a deste.</translation>
+    </message>
+    <message>
+        <source>I can explain what my company or organisation does.</source>
+        <extracomment>Page 3, row 7: one line of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo explicar o que a minha empresa ou organização faz.</translation>
+    </message>
+    <message>
+        <source>I could hire someone and agree with them on pay, working hours and duties.</source>
+        <extracomment>Page 3, row 8: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Eu saberia contratar alguém e combinar com a pessoa salário, horário e funções.</translation>
+    </message>
+    <message>
+        <source>My pronunciation is always easy to understand.</source>
+        <extracomment>Page 3, row 9: one line of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Minha pronúncia é sempre fácil de entender.</translation>
+    </message>
+    <message>
+        <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
+        <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Em todos esses assuntos, os falantes nativos me entendem quase sempre, e eu os entendo, mesmo quando não falam mais devagar por minha causa.</translation>
+    </message>
+    <message>
+        <source>I could help a newcomer in any of the situations on this page.</source>
+        <extracomment>Page 3, row 11: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Eu saberia ajudar alguém recém‑chegado em qualquer situação desta página.</translation>
+    </message>
+    <message>
+        <source>I use every part of the grammar and avoid none of it.</source>
+        <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Uso todas as estruturas gramaticais, sem evitar nenhuma.</translation>
+    </message>
+    <message>
+        <source>I always have the words and the grammar I need to finish a sentence.</source>
+        <extracomment>Page 4, row 2: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Sempre tenho as palavras e a gramática de que preciso para terminar uma frase.</translation>
+    </message>
+    <message>
+        <source>I speak at a normal speed and seldom hesitate.</source>
+        <extracomment>Page 4, row 3: one line of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Falo em velocidade normal e raramente hesito.</translation>
+    </message>
+    <message>
+        <source>When native speakers draw me into their conversation, I keep up.</source>
+        <extracomment>Page 4, row 4: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Quando falantes nativos me incluem na conversa, consigo acompanhar.</translation>
+    </message>
+    <message>
+        <source>I understand everything that is said to me over the telephone.</source>
+        <extracomment>Page 4, row 5: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Entendo tudo o que me dizem ao telefone.</translation>
+    </message>
+    <message>
+        <source>I can take accurate notes while I listen to a talk or a discussion.</source>
+        <extracomment>Page 4, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo fazer anotações precisas enquanto ouço uma palestra ou uma discussão.</translation>
+    </message>
+    <message>
+        <source>I can speak with confidence to native speakers on a subject from my profession.</source>
+        <extracomment>Page 4, row 7: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Com falantes nativos, consigo falar com segurança sobre um assunto da minha profissão.</translation>
+    </message>
+    <message>
+        <source>I can defend my organisation&apos;s position politely against people who oppose it.</source>
+        <extracomment>Page 4, row 8: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo defender com educação a posição da minha organização diante de quem se opõe a ela.</translation>
+    </message>
+    <message>
+        <source>I can deal with mishaps such as a social blunder, a traffic fine or a burst pipe.</source>
+        <extracomment>Page 4, row 9: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo lidar com imprevistos como uma gafe, uma multa de trânsito ou um cano estourado.</translation>
+    </message>
+    <message>
+        <source>I can follow native speakers when they discuss current affairs with one another.</source>
+        <extracomment>Page 4, row 10: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo acompanhar falantes nativos quando discutem entre si as notícias do momento.</translation>
+    </message>
+    <message>
+        <source>I could interpret for a newcomer in any of the situations on this page.</source>
+        <extracomment>Page 4, row 11: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Eu saberia servir de intérprete para alguém recém‑chegado em qualquer situação desta página.</translation>
+    </message>
+    <message>
+        <source>I can do my professional work in this language.</source>
+        <extracomment>Page 4, row 12: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Consigo exercer minha profissão neste idioma.</translation>
+    </message>
+    <message>
+        <source>I almost never make a grammar mistake.</source>
+        <extracomment>Page 5, row 1: one line of 281 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Quase nunca cometo erros de gramática.</translation>
+    </message>
+    <message>
+        <source>I can always follow native speakers when they talk among themselves.</source>
+        <extracomment>Page 5, row 2: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Sempre consigo acompanhar falantes nativos quando conversam entre si.</translation>
+    </message>
+    <message>
+        <source>I understand jokes and plays on words, and I can make them too.</source>
+        <extracomment>Page 5, row 3: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Entendo e também faço piadas e trocadilhos.</translation>
+    </message>
+    <message>
+        <source>I have exactly the right words for discussions in my professional field.</source>
+        <extracomment>Page 5, row 4: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Tenho exatamente as palavras certas para discussões na minha área profissional.</translation>
+    </message>
+    <message>
+        <source>I know the shared cultural background of the people here thoroughly.</source>
+        <extracomment>Page 5, row 5: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Conheço a fundo a bagagem cultural comum das pessoas daqui.</translation>
+    </message>
+    <message>
+        <source>I change my way of speaking to suit my listeners and the occasion.</source>
+        <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Adapto minha maneira de falar aos meus ouvintes e à ocasião.</translation>
+    </message>
+    <message>
+        <source>I could interpret informally for a visiting dignitary at an event.</source>
+        <extracomment>Page 5, row 7: two lines of 313 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Num evento, eu saberia fazer as vezes de intérprete para uma autoridade em visita.</translation>
+    </message>
+    <message>
+        <source>I work as well in this language as I do in English.</source>
+        <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
+        <translation>Neste idioma, trabalho com a mesma eficiência que na minha língua materna.</translation>
+    </message>
+    <message>
+        <source>My choice of words and my sense of the culture always carry exactly the meaning I intend.</source>
+        <extracomment>Page 6, row 1: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Minha escolha de palavras e minha sensibilidade cultural transmitem sempre exatamente o que quero dizer.</translation>
+    </message>
+    <message>
+        <source>People here take me for someone who shares their background and values.</source>
+        <extracomment>Page 6, row 2: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>As pessoas daqui me veem como alguém que compartilha suas origens e seus valores.</translation>
+    </message>
+    <message>
+        <source>Native speakers treat me as one of themselves.</source>
+        <extracomment>Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Os falantes nativos me tratam como um dos seus.</translation>
+    </message>
+    <message>
+        <source>At times I feel more at ease in this language than in English.</source>
+        <extracomment>Page 7, row 2: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
+        <translation>Às vezes me sinto mais à vontade neste idioma do que na minha língua materna.</translation>
+    </message>
+    <message>
+        <source>I can do mental arithmetic in this language at full speed.</source>
+        <extracomment>Page 7, row 3: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Faço cálculos mentais neste idioma sem perder velocidade.</translation>
+    </message>
+    <message>
+        <source>I am fully bilingual and at home in both cultures.</source>
+        <extracomment>Page 7, row 4: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Sou totalmente bilíngue e me sinto em casa nas duas culturas.</translation>
+    </message>
+    <message>
+        <source>I think of myself as a native speaker.</source>
+        <extracomment>Page 7, row 5: one line of 305 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Eu me considero um falante nativo.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction. Where a note names a face that lacks the letters of your script, they are drawn at the same size in DejaVu Sans (Arabic) or WenQuanYi Micro Hei (Chinese).</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>Your result</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Seu resultado</translation>
+    </message>
+    <message>
+        <source>At the moment you are at level</source>
+        <extracomment>The sentence runs over three lines: these words, the level (&quot;0&quot; to &quot;5&quot;) in large red type, and the closing words. One line of 289 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), left-aligned.</extracomment>
+        <translation>No momento, você está no nível</translation>
+    </message>
+    <message>
+        <source>Your level</source>
+        <extracomment>What a screen reader says for the box that shows the level.</extracomment>
+        <translation>Seu nível</translation>
+    </message>
+    <message>
+        <source>of your foreign language studying</source>
+        <extracomment>The words after the level, ending the sentence: two lines of 233 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), centred.</extracomment>
+        <translation>do seu estudo da língua estrangeira</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <extracomment>Button that starts the checklist over: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the program: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>StartWindow</name>
+    <message>
+        <source>Evaluate yourself</source>
+        <extracomment>Window title. The same words stand in the checklist pages&apos; title.</extracomment>
+        <translation>Avalie-se</translation>
+    </message>
+    <message>
+        <source>Emblem</source>
+        <extracomment>What a screen reader says for the small red-and-white picture in each top corner.</extracomment>
+        <translation>Emblema</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <extracomment>Button of 137 x 33 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>For learners everywhere</source>
+        <extracomment>Top line, between the two emblems: one line of 152 px, 11 px Liberation Sans.</extracomment>
+        <translation>Para todos os que aprendem</translation>
+    </message>
+    <message>
+        <source>Brought to you by the</source>
+        <extracomment>The credit sentence runs over three labels, read top to bottom: these opening words (one line of 169 px, 11 px Liberation Sans), the team&apos;s name in large type, and a closing word (33 px). Write the three so that they read as one sentence in your language.</extracomment>
+        <translation>Oferecido pela</translation>
+    </message>
+    <message>
+        <source>Self-rating Team</source>
+        <extracomment>The team&apos;s name, the middle of the credit sentence: one line of 241 px in 21 px DejaVu Sans (Verdana 15.75 pt). Keep it, or write it the way your language would.</extracomment>
+        <translation>Equipe Self-rating</translation>
+    </message>
+    <message>
+        <source>crew.</source>
+        <extracomment>The word that closes the credit sentence, under the team&apos;s name: one line of 33 px, 11 px Liberation Sans, about five letters. Where your language needs no closing word, end the sentence on a full stop.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Banner: %1</source>
+        <extracomment>What a screen reader says for the banner picture; %1 is its lettering, which stays as drawn, in English.</extracomment>
+        <translation>Banner: %1</translation>
+    </message>
+    <message>
+        <source>Free edition %1</source>
+        <extracomment>%1 is the version number. One line of 105 px, 11 px Liberation Sans, left of the date.</extracomment>
+        <translation>Edição gratuita %1</translation>
+    </message>
+    <message>
+        <source>Dec 2026</source>
+        <extracomment>Month and year of this edition: one line of 73 px, 11 px Liberation Sans.</extracomment>
+        <translation>dez. 2026</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <extracomment>One word over the e-mail line, in capitals where the script has them: one line of 57 px, 11 px Liberation Sans.</extracomment>
+        <translation>CONTATO</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <extracomment>%1 is the e-mail address. One line of 129 px, 11 px Liberation Sans.</extracomment>
+        <translation>E-mail: %1</translation>
+    </message>
+</context>
+</TS>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Close</source>
+        <extracomment>The close box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>Shown in the browser once the user has left the program by Exit or by closing its window.</extracomment>
+        <translation>程序已结束。</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>A link under the message that the program has ended; it starts the program anew.</extracomment>
+        <translation>重新开始</translation>
+    </message>
+</context>
+<context>
     <name>ChecklistPage</name>
     <message>
         <source>Evaluate yourself</source>

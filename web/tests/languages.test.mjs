@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-// The browser's languages choose the program's: German, Arabic mirrored, and English for one
-// the program does not speak. The texts are held to the same catalogues as the desktop's.
+// The browser's languages choose the program's: each language it speaks, Arabic mirrored, and
+// English for one it does not. The texts are held to the same catalogues as the desktop's.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
@@ -13,7 +13,9 @@ import { allWindows, pixels } from "./designs.mjs";
 
 const translations = path.join(path.dirname(fileURLToPath(import.meta.url)), "../../translations");
 const entities = { amp: "&", apos: "'", quot: '"', lt: "<", gt: ">" };
-const decode = (text) => text.replace(/&(\w+);/g, (_, name) => entities[name]);
+const decode = (text) => text.replace(/&#x([0-9a-f]+);/gi, (_, hex) => String.fromCodePoint(parseInt(hex, 16)))
+    .replace(/&#(\d+);/g, (_, decimal) => String.fromCodePoint(Number(decimal)))
+    .replace(/&(\w+);/g, (_, name) => entities[name]);
 
 // A catalogue's translations by context and source text.
 function catalogue(language) {
@@ -70,9 +72,12 @@ async function walk(language, check) {
 const contexts = { Form0: "StartWindow", Form8: "ResultWindow" };
 
 describe("languages", () => {
-    for (const [language, code] of [["de-DE", "de"], ["ar", "ar"]]) {
+    // The browser's language, the catalogue, and the language the page then declares.
+    const languages = [["de-DE", "de", "de"], ["ar", "ar", "ar"], ["fr-FR", "fr", "fr"],
+        ["es", "es", "es"], ["pt-BR", "pt_BR", "pt"], ["zh-CN", "zh_CN", "zh"]];
+    for (const [language, file, code] of languages) {
         it(`${language}: every window in the catalogue's words${code === "ar" ? ", mirrored" : ""}`, async () => {
-            const texts = catalogue(code);
+            const texts = catalogue(file);
             const english = new Map();
             {
                 const browser = await h.launch({ language: "en-US" });
@@ -94,6 +99,11 @@ describe("languages", () => {
                         && text.startsWith(translation.split("%1")[0]));
                     assert.ok(known.has(text) || filled, `${window} ${name}: ${text}`);
                 }
+                // Every text whole in its box: nothing cut off at the bottom or the side.
+                const cut = await page.$$eval(`#${window} .label, #${window} .button`, (boxes) =>
+                    boxes.filter((box) => box.scrollHeight > box.clientHeight + 1
+                        || box.scrollWidth > box.clientWidth + 1).map((box) => box.dataset.control));
+                assert.deepEqual(cut, [], `${window}: texts cut off`);
                 const design = allWindows.find((candidate) => candidate.name === window);
                 const [left, top, width] = design.client.map(pixels);
                 assert.deepEqual((await h.placeOf(page, `#${window} .client`)).slice(0, 3),

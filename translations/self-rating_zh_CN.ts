@@ -44,17 +44,17 @@
     <message>
         <source>I can use more than fifty words of the language, each one where it fits.</source>
         <extracomment>Page 1, row 1: two lines of 297 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我会用这门语言的五十多个词，每个都能用在合适的地方。</translation>
+        <translation>我能用这门语言里五十个以上的词，每个词都用在合适的地方。</translation>
     </message>
     <message>
         <source>I can start a conversation politely and bring it to a polite close.</source>
         <extracomment>Page 2, row 1: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能礼貌地开始一段对话，也能礼貌地结束它。</translation>
+        <translation>我能礼貌地开始一段谈话，也能礼貌地结束谈话。</translation>
     </message>
     <message>
         <source>I can make a selection from a menu and order a simple meal.</source>
         <extracomment>Page 2, row 2: one line of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能看着菜单挑选菜品，点一份简单的饭菜。</translation>
+        <translation>我能看着菜单选菜，点一份简单的饭菜。</translation>
     </message>
     <message>
         <source>I can ask and tell the time, the day of the week and the date.</source>
@@ -64,7 +64,7 @@
     <message>
         <source>I can buy food at a market, and bargain over the price where people do.</source>
         <extracomment>Page 2, row 4: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能在市场上买吃的，在习惯讲价的地方还能讨价还价。</translation>
+        <translation>我能在市场上买吃的，如果当地习惯讲价，我也会讨价还价。</translation>
     </message>
     <message>
         <source>I can tell someone the way to the station, the post office or a shop.</source>
@@ -74,12 +74,12 @@
     <message>
         <source>I can get a fair price for a taxi ride or a hotel room.</source>
         <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>打车或住酒店时，我能拿到公道的价格。</translation>
+        <translation>打车或住酒店时，我能争取到公道的价格。</translation>
     </message>
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
         <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能把朋友介绍给别人，也能简短地讲讲我自己。</translation>
+        <translation>我能把朋友介绍给别人，也能做简短的自我介绍。</translation>
     </message>
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
@@ -104,7 +104,7 @@
     <message>
         <source>I can take and pass on simple messages by telephone.</source>
         <extracomment>Page 3, row 2: one line of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能在电话里接收并转达简单的留言。</translation>
+        <translation>我能在电话里记下简单的留言，并转告别人。</translation>
     </message>
     <message>
         <source>I can tell the story of my life in brief, and talk about my plans.</source>
@@ -119,12 +119,12 @@
     <message>
         <source>I can explain how government is organised in my own country and in this one.</source>
         <extracomment>Page 3, row 5: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能说明我自己的国家和这个国家的政府是怎样组织的。</translation>
+        <translation>我能说明我自己的国家和这个国家的政府是怎样组成的。</translation>
     </message>
     <message>
         <source>I can describe the geography of my country and of this one.</source>
         <extracomment>Page 3, row 6: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能描述我的国家和这个国家的地理。</translation>
+        <translation>我能描述我的国家和这个国家的地理情况。</translation>
     </message>
     <message>
         <source>I can explain what my company or organisation does.</source>
@@ -139,12 +139,12 @@
     <message>
         <source>My pronunciation is always easy to understand.</source>
         <extracomment>Page 3, row 9: one line of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我的发音总是很容易听懂。</translation>
+        <translation>我的发音总是让人很容易听懂。</translation>
     </message>
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>在以上所有话题上，母语者几乎每次都能听懂我的话，我也能听懂他们，即使他们不为我放慢语速。</translation>
+        <translation>谈到以上话题时，母语者几乎每次都能听懂我说的话，我也能听懂他们，即使他们没有特意为我放慢语速。</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
@@ -154,7 +154,7 @@
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
         <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能运用全部语法，不回避其中任何部分。</translation>
+        <translation>我会使用各种语法结构，不回避其中任何一种。</translation>
     </message>
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>
@@ -184,7 +184,7 @@
     <message>
         <source>I can speak with confidence to native speakers on a subject from my profession.</source>
         <extracomment>Page 4, row 7: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能自信地和母语者谈论我职业领域的话题。</translation>
+        <translation>我能自信地和母语者谈论我专业领域的话题。</translation>
     </message>
     <message>
         <source>I can defend my organisation&apos;s position politely against people who oppose it.</source>
@@ -194,7 +194,7 @@
     <message>
         <source>I can deal with mishaps such as a social blunder, a traffic fine or a burst pipe.</source>
         <extracomment>Page 4, row 9: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能应对各种意外，比如社交失礼、交通罚单或水管爆裂。</translation>
+        <translation>我能应对意外情况，比如社交失礼、交通罚单或水管爆裂。</translation>
     </message>
     <message>
         <source>I can follow native speakers when they discuss current affairs with one another.</source>
@@ -249,12 +249,12 @@
     <message>
         <source>I work as well in this language as I do in English.</source>
         <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
-        <translation>我用这门语言工作，和用母语工作一样好。</translation>
+        <translation>我用这门语言工作，和用母语一样得心应手。</translation>
     </message>
     <message>
         <source>My choice of words and my sense of the culture always carry exactly the meaning I intend.</source>
         <extracomment>Page 6, row 1: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我的用词和对文化的感觉，总能准确地传达我想表达的意思。</translation>
+        <translation>我的措辞和对文化的把握，总能准确传达我想表达的意思。</translation>
     </message>
     <message>
         <source>People here take me for someone who shares their background and values.</source>
@@ -264,7 +264,7 @@
     <message>
         <source>Native speakers treat me as one of themselves.</source>
         <extracomment>Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>母语者把我当作他们中的一员。</translation>
+        <translation>母语者把我当作自己人。</translation>
     </message>
     <message>
         <source>At times I feel more at ease in this language than in English.</source>
@@ -305,7 +305,7 @@
     <message>
         <source>At the moment you are at level</source>
         <extracomment>The sentence runs over three lines: these words, the level (&quot;0&quot; to &quot;5&quot;) in large red type, and the closing words. One line of 289 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), left-aligned.</extracomment>
-        <translation>您的外语学习目前处于</translation>
+        <translation>您的外语水平目前处于</translation>
     </message>
     <message>
         <source>Your level</source>
@@ -315,7 +315,7 @@
     <message>
         <source>of your foreign language studying</source>
         <extracomment>The words after the level, ending the sentence: two lines of 233 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), centred.</extracomment>
-        <translation>级水平</translation>
+        <translation>级</translation>
     </message>
     <message>
         <source>Again</source>
@@ -348,7 +348,7 @@
     <message>
         <source>For learners everywhere</source>
         <extracomment>Top line, between the two emblems: one line of 152 px, 11 px Liberation Sans.</extracomment>
-        <translation>献给各地的学习者</translation>
+        <translation>献给世界各地的学习者</translation>
     </message>
     <message>
         <source>Brought to you by the</source>

@@ -31,9 +31,6 @@ namespace {
 // As the desktop tells a double-click: the toolkit's interval and distance.
 constexpr double kDoubleClickInterval = 400; // milliseconds
 constexpr double kDoubleClickDistance = 5; // pixels
-// The frame around a window's client area, in pixels.
-constexpr int kBorder = 1;
-constexpr int kTitleBarHeight = 24;
 
 std::vector<ButtonWiring> buttonWirings;
 
@@ -321,10 +318,14 @@ void Fit(Window window)
     const val view = val::global("window");
     const double viewWidth = Document()["documentElement"]["clientWidth"].as<double>();
     const double viewHeight = view["innerHeight"].as<double>();
-    const double width = Pixels(design.client.width) + 2 * kBorder;
-    const double height = Pixels(design.client.height) + 2 * kBorder + kTitleBarHeight;
-    double left = Pixels(design.client.left) - kBorder;
-    double top = Pixels(design.client.top) - kBorder - kTitleBarHeight;
+    // The frame as the style draws it around the client area: its border and title bar.
+    const val client = frame.call<val>("querySelector", std::string(".client"));
+    const double width = frame["offsetWidth"].as<double>();
+    const double height = frame["offsetHeight"].as<double>();
+    double left = Pixels(design.client.left) - frame["clientLeft"].as<double>()
+        - client["offsetLeft"].as<double>();
+    double top = Pixels(design.client.top) - frame["clientTop"].as<double>()
+        - client["offsetTop"].as<double>();
     double scale = 1;
     if (width > viewWidth) {
         scale = viewWidth / width;
@@ -340,7 +341,6 @@ void Fit(Window window)
     style.set("left", Px(static_cast<int>(left)));
     style.set("top", Px(static_cast<int>(top)));
     style.set("transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string(""));
-    frame.call<void>("setAttribute", std::string("data-scale"), std::to_string(scale));
 }
 
 void MoveFocus(Window window, const std::string &from, bool backwards)

@@ -42,6 +42,9 @@ struct OpenWindowState
 };
 std::array<std::optional<OpenWindowState>, kWindowCount> openWindows;
 bool ended = false;
+// When the press that ended the program came: the page that says so follows the same rules as
+// a window, so that a key typed ahead or held from Exit does not start the program again.
+double endedByPressAt = -INFINITY;
 
 // The press being handled: the one that a window opened now was opened by.
 double currentPressAt = -INFINITY;
@@ -271,10 +274,16 @@ bool AnyWindowOpen()
     return false;
 }
 
+bool IsElement(const val &target)
+{
+    static const val element = val::global("Element");
+    return !target.isNull() && !target.isUndefined() && target.instanceof (element);
+}
+
 // The name of the window that an event's target lies in ("" for none).
 std::string WindowOf(const val &target)
 {
-    if (target.isNull() || target.isUndefined() || !target.instanceof (val::global("Element")))
+    if (!IsElement(target))
         return "";
     const val frame = target.call<val>("closest", std::string("[data-window]"));
     return frame.isNull() ? ""
@@ -283,7 +292,7 @@ std::string WindowOf(const val &target)
 
 std::string ControlOf(const val &target)
 {
-    if (target.isNull() || target.isUndefined() || !target.instanceof (val::global("Element")))
+    if (!IsElement(target))
         return "";
     const val control = target.call<val>("closest", std::string("[data-control]"));
     return control.isNull()
@@ -300,6 +309,7 @@ void Drop(val &event)
 void End()
 {
     ended = true;
+    endedByPressAt = currentPressAt;
     for (std::optional<OpenWindowState> &state : openWindows) {
         if (state)
             state->element.call<void>("remove");
@@ -412,9 +422,11 @@ void OnKeyEvent(val &event, const std::string &type, const std::string &windowNa
         state.window = windowName;
         // Pressed within the double-click interval after the press that opened this window, it
         // was aimed at the window before.
-        state.outlived = window
-            && timeStamp - openWindows[static_cast<std::size_t>(*window)]->openedByPressAt
-                < kDoubleClickInterval;
+        const double openedAt = window
+            ? openWindows[static_cast<std::size_t>(*window)]->openedByPressAt
+            : ended ? endedByPressAt
+                    : -INFINITY;
+        state.outlived = timeStamp - openedAt < kDoubleClickInterval;
     } else if (state.window != windowName) {
         state.outlived = true;
     }
@@ -423,8 +435,7 @@ void OnKeyEvent(val &event, const std::string &type, const std::string &windowNa
         return;
     }
     const val target = event["target"];
-    const std::string tag = target.
-        instanceof (val::global("Element")) ? target["tagName"].as<std::string>() : "";
+    const std::string tag = IsElement(target) ? target["tagName"].as<std::string>() : "";
     const bool onControl
         = tag == "BUTTON" || (tag == "INPUT" && target["type"].as<std::string>() == "checkbox");
     // A held Enter or Space presses a button or ticks a box once; other keys repeat, and every
@@ -456,6 +467,8 @@ void OnClick(val &event, const std::string &windowName)
         return;
     }
     const std::optional<Window> window = OpenWindowNamed(windowName);
+    if (ended)
+        return; // the link that starts the program again
     if (!window) {
         Drop(event);
         return;
@@ -484,8 +497,6 @@ void OnClick(val &event, const std::string &windowName)
 
 void OnEvent(val event)
 {
-    if (ended)
-        return;
     const std::string type = event["type"].as<std::string>();
     if (type == "resize") {
         for (int index = 0; index < kWindowCount; ++index) {

@@ -42,6 +42,41 @@ describe("ending", () => {
         await page.close();
     });
 
+    // Keys held or typed ahead from Exit do not start the program again: only a later Enter on
+    // the link does, and once.
+    const keys = [
+        ["a held Enter", async (user) => {
+            await user.key("down", "Enter");
+            for (let repeat = 0; repeat < 6; ++repeat) {
+                await user.key("down", "Enter", { after: 0.03, repeat: true });
+            }
+            await user.key("up", "Enter", { after: 0.03 });
+        }],
+        ["Enter typed twice", async (user) => {
+            await user.press("Enter");
+            await user.press("Enter", { after: 0.04 });
+        }],
+    ];
+    for (const [name, type] of keys) {
+        it(`${name} on Exit ends the program and no more`, async () => {
+            const page = await h.newPage(browser, server.url);
+            const user = await h.User.of(page);
+            await user.goTo("Form8");
+            await user.press("Tab");
+            assert.equal(await h.focused(page), "Cmd1");
+            let navigations = 0;
+            page.on("framenavigated", (frame) => {
+                navigations += frame === page.mainFrame() ? 1 : 0;
+            });
+            await type(user);
+            await h.waitForEnd(page);
+            await Promise.all([page.waitForNavigation(), user.press("Enter")]);
+            await h.waitForWindow(page, "Form0");
+            assert.equal(navigations, 1);
+            await page.close();
+        });
+    }
+
     for (const window of ["Form0", "Form1", "Form4", "Form7", "Form8"]) {
         it(`closing ${window} from its frame ends the program, with no result`, async () => {
             const page = await h.newPage(browser, server.url);

@@ -110,7 +110,7 @@ WindowDesign PageDesign(const PagePlace &page)
                          {page.left, page.top, kPageWidth, kPageHeight},
                          {},
                          {}};
-    // Read row by row, each box before its statement, so that Tab runs the same way.
+    // Row by row, each box before its statement, as screen readers read them.
     design.controls.push_back({.name = "Label1",
                                .kind = ControlKind::Label,
                                .place = {720, 120, 5415, 375},
@@ -166,13 +166,13 @@ WindowDesign StartWindowDesign()
                 .picture = file,
                 .pictureTwice = twice};
     };
-    // Its own icon, a red tick mark, unlike the emblem in its corners.
     return {
         Window::Form0,
         "Form0",
         "StartWindow",
         //: Window title. The same words stand in the checklist pages' title.
         QT_TRANSLATE_NOOP("StartWindow", "Evaluate yourself"),
+        // Its own icon, a red tick mark, unlike the emblem in its corners.
         "tickmark.ico",
         "tickmark-64.ico",
         {3165, 3120, 4680, 3735},

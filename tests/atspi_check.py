@@ -5,7 +5,8 @@
 
 Starts the program on the current X display with its accessibility bridge on, walks to page 2
 and to a result by keyboard, and checks that every tick box carries its statement as its name
-(and is labelled by it), and that the level box is named and holds the level.
+(and is labelled by it), that the level box is named and holds the level, and that each window
+says which it is, the result window with the level whole.
 Usage: atspi_check.py PATH-TO-self-rating (on a session bus with the accessibility bus)."""
 
 import os
@@ -76,6 +77,14 @@ def check_page(frame, boxes):
     print("ok: %d tick boxes, each named by its statement" % boxes)
 
 
+def check_description(frame, expected):
+    """What a screen reader says after the window's title as it opens: which window it is."""
+    if frame.description != expected:
+        fail("the window titled %r is described as %r, expected %r"
+             % (frame.name, frame.description, expected))
+    print("ok: the window titled %r is described as %r" % (frame.name, frame.description))
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", *names], check=True)
 
@@ -106,12 +115,15 @@ def main():
     try:
         start = await_frame(name, "Evaluate yourself")
         print("ok: the start window is announced as %r" % start.name)
+        check_description(start, "Start window")
         keys("Return")
         page1 = await_frame(name, "Evaluate yourself", start)
         check_page(page1, 1)
+        check_description(page1, "Page 1 of 7")
         keys("space", "Tab", "Return")
         page2 = await_frame(name, "Evaluate yourself", page1)
         check_page(page2, 10)
+        check_description(page2, "Page 2 of 7")
         keys(*["Tab"] * 10, "Return")
         result = await_frame(name, "Your result", page2)
         level = [c for c in controls(result) if c.name == "Your level"]
@@ -122,6 +134,8 @@ def main():
         if shown != "0+":
             fail("the level box reads %r, expected '0+'" % shown)
         print("ok: the level box reads %r" % shown)
+        check_description(
+            result, "At the moment you are at level 0 plus of your foreign language studying.")
         close_from_title_bar("Your result")
         status = process.wait(timeout=60)
         if status != 0:

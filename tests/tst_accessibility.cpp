@@ -5,6 +5,8 @@
 
 #include "windowtesting.h"
 
+#include "rating/ratestage.h"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -30,6 +32,9 @@ private slots:
     void everyControlIsNamed_data();
     void everyControlIsNamed();
     void tickBoxAnnouncesItsStatementOnFocus();
+    void windowSaysWhatItIs_data();
+    void windowSaysWhatItIs();
+    void levelTypedIntoTheBoxIsNotSaid();
 };
 
 void AccessibilityTest::cleanup()
@@ -107,6 +112,72 @@ void AccessibilityTest::tickBoxAnnouncesItsStatementOnFocus()
     QCOMPARE(focused->text(QAccessible::Name), Find<QLabel>(page, "Label3")->text());
     QVERIFY(focused->state().focused);
     CloseFromTitleBar(page);
+}
+
+// A screen reader says a window's description after its title as the window opens: which
+// window it is, and on the result window the level, whole, with its plus in words.
+void AccessibilityTest::windowSaysWhatItIs_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("Form0") << 0 << -1 << QString() << QStringLiteral("Start window");
+    for (int page = 1; page <= 7; ++page)
+        QTest::addRow("Form%d", page)
+            << page << -1 << QString() << QStringLiteral("Page %1 of 7").arg(page);
+    const char *const levels[][2] = {
+        {"0", "0"}, {"0+", "0 plus"}, {"1", "1"}, {"1+", "1 plus"}, {"2", "2"}, {"2+", "2 plus"},
+        {"3", "3"}, {"3+", "3 plus"}, {"4", "4"}, {"4+", "4 plus"}, {"5", "5"},
+    };
+    for (int code = 0; code <= 10; ++code) {
+        QTest::addRow("Form8 at %s", levels[code][0])
+            << 8 << code << QString::fromLatin1(levels[code][0])
+            << QStringLiteral(
+                   "At the moment you are at level %1 of your foreign language studying.")
+                   .arg(QLatin1String(levels[code][1]));
+    }
+}
+
+void AccessibilityTest::windowSaysWhatItIs()
+{
+    QFETCH(int, form);
+    QFETCH(int, level);
+    QFETCH(QString, shown);
+    QFETCH(QString, description);
+    QWidget *open = nullptr;
+    if (form == 8) {
+        ResultShown flag = 0;
+        ShowResult(level, flag);
+        open = OpenWindow();
+    } else {
+        open = OpenForm(form);
+    }
+    QVERIFY(open);
+    QCOMPARE(Interface(open)->text(QAccessible::Description), description);
+    // Heard only: the title, and the level box's text, stay as they are shown.
+    QCOMPARE(Interface(open)->text(QAccessible::Name), open->windowTitle());
+    if (form == 8)
+        QCOMPARE(TextOf(open, "Text1"), shown);
+    CloseFromTitleBar(open);
+}
+
+// What the user types into the level box is theirs: the window goes on saying the level it
+// showed.
+void AccessibilityTest::levelTypedIntoTheBoxIsNotSaid()
+{
+    QWidget *result = OpenForm(8);
+    QVERIFY(result);
+    auto *box = Find<QLineEdit>(result, "Text1");
+    QVERIFY(box);
+    box->setFocus();
+    PressKey(result, Qt::Key_Backspace);
+    PressKey(result, Qt::Key_5);
+    QCOMPARE(box->text(), QStringLiteral("35"));
+    QCOMPARE(
+        Interface(result)->text(QAccessible::Description),
+        QStringLiteral("At the moment you are at level 3 plus of your foreign language studying."));
+    CloseFromTitleBar(result);
 }
 
 WINDOW_TEST_MAIN(AccessibilityTest)

@@ -286,6 +286,11 @@
         <extracomment>Page 7, row 5: one line of 305 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
         <translation>Ich sehe diese Sprache als meine Muttersprache.</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>What a screen reader says of each page as it opens, after its title: %1 is the page&apos;s number, %2 the number of pages (7). Shown nowhere.</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -326,6 +331,16 @@
         <source>Exit</source>
         <extracomment>Button that ends the program: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>%1 plus</source>
+        <extracomment>How a screen reader says a plus level: %1 is the level&apos;s digit (&quot;1&quot; for &quot;1+&quot;), followed by the word for &quot;plus&quot;. Heard only, never shown.</extracomment>
+        <translation>%1 plus</translation>
+    </message>
+    <message>
+        <source>At the moment you are at level %1 of your foreign language studying.</source>
+        <extracomment>What a screen reader says of the result window as it opens, after its title: the window&apos;s sentence read whole, %1 the level as spoken (&quot;3&quot;, or &quot;3 plus&quot; through the text above). Heard only, never shown.</extracomment>
+        <translation>Zurzeit sind Sie auf Stufe %1 beim Lernen Ihrer Fremdsprache.</translation>
     </message>
 </context>
 <context>
@@ -389,6 +404,11 @@
         <source>E-mail: %1</source>
         <extracomment>%1 is the e-mail address. One line of 129 px, 11 px Liberation Sans.</extracomment>
         <translation>E-Mail: %1</translation>
+    </message>
+    <message>
+        <source>Start window</source>
+        <extracomment>What a screen reader says of the start window as it opens, after its title. Shown nowhere.</extracomment>
+        <translation>Startfenster</translation>
     </message>
 </context>
 </TS>

@@ -113,15 +113,19 @@ std::string FontCss(const FontDesign &font)
     return std::string(font.bold ? "bold " : "") + std::to_string(pixels) + "px " + family;
 }
 
+// The text with "%1" (or another place marker) filled in.
+std::string Filled(std::string text, const char *marker, const std::string &value)
+{
+    const std::size_t at = text.find(marker);
+    if (at != std::string::npos)
+        text.replace(at, std::string(marker).size(), value);
+    return text;
+}
+
 std::string Translated(const WindowDesign &design, const ControlDesign &control)
 {
-    std::string text = Translate(design.context, control.text);
-    if (control.argument) {
-        const std::size_t at = text.find("%1");
-        if (at != std::string::npos)
-            text.replace(at, 2, control.argument);
-    }
-    return text;
+    const std::string text = Translate(design.context, control.text);
+    return control.argument ? Filled(text, "%1", control.argument) : text;
 }
 
 val Create(const char *tag)
@@ -250,6 +254,22 @@ val BuildWindow(const WindowDesign &design)
     for (const ControlDesign &control : design.controls)
         client.call<void>("appendChild", BuildControl(design, control));
 
+    // What a screen reader says of the window as it opens, after its title: shown nowhere.
+    val description = Create("span");
+    description.set("className", std::string("description"));
+    description.set("id", std::string(design.name) + "-description");
+    description.set("hidden", true);
+    if (design.description) {
+        std::string text = Translate(design.context, design.description);
+        if (design.window != Window::Form0 && design.window != Window::Form8) {
+            text = Filled(Filled(text, "%1", std::to_string(static_cast<int>(design.window))), "%2",
+                          std::to_string(kPageCount));
+        }
+        description.set("textContent", text);
+    }
+    frame.call<void>("setAttribute", std::string("aria-describedby"),
+                     std::string(design.name) + "-description");
+    frame.call<void>("appendChild", description);
     frame.call<void>("appendChild", titleBar);
     frame.call<void>("appendChild", client);
     return frame;
@@ -574,6 +594,23 @@ std::int16_t ReadTickBox(Window window, const char *tickBox)
 void SetText(Window window, const char *textBox, const char *text)
 {
     ControlElement(window, textBox).set("value", std::string(text));
+    // The first text written into the level box is said with the window.
+    const WindowDesign &design = DesignOf(window);
+    for (const ControlDesign &control : design.controls) {
+        if (std::string(control.name) != textBox || !control.describesWindow)
+            continue;
+        val description = Element(window).call<val>(
+            "querySelector", std::string("#") + design.name + "-description");
+        if (!description["textContent"].as<std::string>().empty())
+            return;
+        const std::string label = text;
+        const std::string spoken = !label.empty() && label.back() == '+'
+            ? Filled(Translate(design.context, control.spokenPlus), "%1",
+                     label.substr(0, label.size() - 1))
+            : label;
+        description.set("textContent",
+                        Filled(Translate(design.context, control.describesWindow), "%1", spoken));
+    }
 }
 
 void DestroyWindows()

@@ -104,6 +104,12 @@ void BuildWindow(QWidget *window, const WindowDesign &design, const QIcon &icon)
     SetUpWindow(window, QLatin1String(design.name),
                 QCoreApplication::translate(design.context, design.title), icon,
                 TwipsRect(design.client));
+    if (design.description) {
+        QString description = QCoreApplication::translate(design.context, design.description);
+        if (design.window != Window::Form0 && design.window != Window::Form8)
+            description = description.arg(static_cast<int>(design.window)).arg(kPageCount);
+        window->setAccessibleDescription(description);
+    }
 
     for (const ControlDesign &control : design.controls) {
         const QRect place = TwipsRect(control.place);
@@ -147,6 +153,22 @@ void BuildWindow(QWidget *window, const WindowDesign &design, const QIcon &icon)
                 box->setPalette(red);
             }
             box->setAccessibleName(translated(control));
+            if (control.describesWindow) {
+                const char *context = design.context;
+                QObject::connect(
+                    box, &QLineEdit::textChanged, window,
+                    [window, context, control](const QString &label) {
+                        QString spoken = label;
+                        if (label.endsWith(QLatin1Char('+'))) {
+                            spoken = QCoreApplication::translate(context, control.spokenPlus)
+                                         .arg(label.chopped(1));
+                        }
+                        window->setAccessibleDescription(
+                            QCoreApplication::translate(context, control.describesWindow)
+                                .arg(spoken));
+                    },
+                    Qt::SingleShotConnection);
+            }
             break;
         }
         case ControlKind::Picture:

@@ -96,6 +96,9 @@ constexpr const char *kPageHeading
 constexpr const char *kNext = QT_TRANSLATE_NOOP("ChecklistPage", "Next");
 //: Tool tip over the first page's Next button, a friendly nudge.
 constexpr const char *kClickMe = QT_TRANSLATE_NOOP("ChecklistPage", "Click me!");
+//: What a screen reader says of each page as it opens, after its title: %1 is the page's
+//: number, %2 the number of pages (7). Shown nowhere.
+constexpr const char *kPageDescription = QT_TRANSLATE_NOOP("ChecklistPage", "Page %1 of %2");
 
 WindowDesign PageDesign(const PagePlace &page)
 {
@@ -105,6 +108,7 @@ WindowDesign PageDesign(const PagePlace &page)
                          page.name,
                          "ChecklistPage",
                          kPageTitle,
+                         kPageDescription,
                          "smiley.ico",
                          "smiley-64.ico",
                          {page.left, page.top, kPageWidth, kPageHeight},
@@ -172,6 +176,9 @@ WindowDesign StartWindowDesign()
         "StartWindow",
         //: Window title. The same words stand in the checklist pages' title.
         QT_TRANSLATE_NOOP("StartWindow", "Evaluate yourself"),
+        //: What a screen reader says of the start window as it opens, after its title. Shown
+        //: nowhere.
+        QT_TRANSLATE_NOOP("StartWindow", "Start window"),
         // Its own icon, a red tick mark, unlike the emblem in its corners.
         "tickmark.ico",
         "tickmark-64.ico",
@@ -211,6 +218,8 @@ WindowDesign ResultWindowDesign()
         "ResultWindow",
         //: Window title.
         QT_TRANSLATE_NOOP("ResultWindow", "Your result"),
+        // Said with the level, once it is written into the level box.
+        nullptr,
         "sheet.ico",
         nullptr,
         {2055, 1035, 4680, 3195},
@@ -231,7 +240,21 @@ WindowDesign ResultWindowDesign()
              .text = QT_TRANSLATE_NOOP("ResultWindow", "Your level"),
              .font = {kMsSansSerif, 18, true},
              .alignment = TextAlignment::Centre,
-             .red = true},
+             .red = true,
+             // A screen reader says the window's description as the window opens, before the
+             // focused Again; it would read the level box's "1+" as "1". So the description
+             // carries the level that is written into the box first, with the plus said in
+             // words; nothing on screen changes, and nothing the user types into the box later
+             // is read into it.
+             //: What a screen reader says of the result window as it opens, after its title:
+             //: the window's sentence read whole, %1 the level as spoken ("3", or "3 plus"
+             //: through the text above). Heard only, never shown.
+             .describesWindow = QT_TRANSLATE_NOOP(
+                 "ResultWindow",
+                 "At the moment you are at level %1 of your foreign language studying."),
+             //: How a screen reader says a plus level: %1 is the level's digit ("1" for
+             //: "1+"), followed by the word for "plus". Heard only, never shown.
+             .spokenPlus = QT_TRANSLATE_NOOP("ResultWindow", "%1 plus")},
             {.name = "Label3",
              .kind = ControlKind::Label,
              .place = {600, 1560, 3495, 855},

@@ -14,6 +14,9 @@
 
 inline constexpr int kTwipsPerPixel = 15;
 
+// The checklist pages, Form1 to Form7.
+inline constexpr int kPageCount = static_cast<int>(std::size(kStatementsOnPage));
+
 // Twips to logical pixels: every place and size of every window goes through here.
 constexpr int Pixels(int twips)
 {
@@ -66,6 +69,11 @@ struct ControlDesign
     const char *labelFor = nullptr;
     // The level box shows its text in pure red.
     bool red = false;
+    // The level box: the first text written into it becomes part of what a screen reader says
+    // of the window as it opens ("%1" in this text, shown nowhere), a plus level said in words
+    // through spokenPlus ("%1" the level's digit).
+    const char *describesWindow = nullptr;
+    const char *spokenPlus = nullptr;
 };
 
 struct WindowDesign
@@ -75,6 +83,9 @@ struct WindowDesign
     // The translation context of the window's texts.
     const char *context;
     const char *title;
+    // What a screen reader says of the window as it opens, after its title; shown nowhere. On a
+    // checklist page, "%1" is the page's number and "%2" the number of pages.
+    const char *description;
     // The window's icon in content/images/, and the same with larger sizes, for screens that
     // scale (none: the icon holds every size it has).
     const char *icon;

@@ -41,6 +41,7 @@ async function accessibilityTree() {
     const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
     return nodes.filter((node) => !node.ignored).map((node) => ({
         role: node.role?.value, name: node.name?.value ?? "", value: node.value?.value,
+        description: node.description?.value,
         checked: property(node, "checked"), focused: property(node, "focused"),
     }));
 }
@@ -49,7 +50,8 @@ describe("accessibility", () => {
     it("every window, and the page after the end, has no violation; boxes carry their statements", async () => {
         await assertNoViolation("Form0");
         let tree = await accessibilityTree();
-        assert.ok(tree.some((node) => node.role === "dialog" && node.name === "Evaluate yourself"));
+        const dialog = (name) => tree.filter((node) => node.role === "dialog" && node.name === name);
+        assert.equal(dialog("Evaluate yourself")[0]?.description, "Start window");
         assert.ok(tree.some((node) => node.role === "image" && node.name === "Banner: SPEAK UP"));
         assert.equal(tree.filter((node) => node.role === "image" && node.name === "Emblem").length, 2);
         await user.clickTo("Form0", "Command1", "Form1");
@@ -67,6 +69,8 @@ describe("accessibility", () => {
             }
             await user.click(`#${statements[0][0]}`);
             tree = await accessibilityTree();
+            assert.equal(dialog("Evaluate yourself")[0]?.description,
+                `Page ${pages.indexOf(design) + 1} of 7`);
             for (const [index, [, statement]] of statements.entries()) {
                 const boxes = tree.filter((node) => node.role === "checkbox" && node.name === statement);
                 assert.equal(boxes.length, 1, `${window}: one box named "${statement}"`);
@@ -82,9 +86,27 @@ describe("accessibility", () => {
         const levelBox = tree.filter((node) => node.role === "textbox" && node.name === "Your level");
         assert.equal(levelBox.length, 1);
         assert.equal(levelBox[0].value, "5");
+        assert.equal(dialog("Your result")[0]?.description,
+            "At the moment you are at level 5 of your foreign language studying.");
         assert.ok(tree.some((node) => node.role === "button" && node.name === "Again" && node.focused));
         await user.click(h.control("Form8", "Cmd1"));
         await h.waitForEnd(page);
         await assertNoViolation("the page after the end");
+    });
+
+    it("the result window says a plus level in words, and only the level written first", async () => {
+        await Promise.all([page.waitForNavigation(), user.click(".ended a")]);
+        await h.waitForWindow(page, "Form0");
+        await user.clickTo("Form0", "Command1", "Form1");
+        await user.tickAll("Form1");
+        await user.clickTo("Form1", "Cmd1", "Form2");
+        await user.clickTo("Form2", "Cmd1", "Form8");
+        assert.equal(await h.level(page), "0+");
+        await user.click(h.control("Form8", "Text1"));
+        await user.press("x");
+        const tree = await accessibilityTree();
+        const result = tree.filter((node) => node.role === "dialog" && node.name === "Your result");
+        assert.equal(result[0]?.description,
+            "At the moment you are at level 0 plus of your foreign language studying.");
     });
 });

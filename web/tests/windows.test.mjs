@@ -62,6 +62,41 @@ describe("every window", () => {
     }
 });
 
+describe("type", () => {
+    // Window, control, and how its text is drawn: size, weight, alignment, colour, face.
+    const looks = [
+        ["Form0", "Label7", "11px", "400", "start", "rgb(0, 0, 0)", "Self-rating Sans"],
+        ["Form0", "Label2", "21px", "400", "start", "rgb(0, 0, 0)", "Self-rating Wide"],
+        ["Form0", "Command1", "11px", "400", "center", "rgb(0, 0, 0)", "Self-rating Sans"],
+        ["Form1", "Label1", "16px", "700", "center", "rgb(0, 0, 0)", "Self-rating Sans"],
+        ["Form1", "Label2", "13px", "400", "start", "rgb(0, 0, 0)", "Self-rating Sans"],
+        ["Form8", "Label2", "18px", "700", "start", "rgb(0, 0, 0)", "Self-rating Sans"],
+        ["Form8", "Text1", "24px", "700", "center", "rgb(255, 0, 0)", "Self-rating Sans"],
+        ["Form8", "Label3", "18px", "700", "center", "rgb(0, 0, 0)", "Self-rating Sans"],
+        ["Form8", "Cmd2", "11px", "400", "center", "rgb(0, 0, 0)", "Self-rating Sans"],
+    ];
+    for (const window of ["Form0", "Form1", "Form8"]) {
+        it(`${window}: the designs' sizes, weights, alignment, colour and faces`, async () => {
+            const { page } = await openAt(window);
+            for (const [, name, size, weight, align, colour, face] of looks.filter(([w]) => w === window)) {
+                const look = await page.$eval(h.control(window, name), (element) => {
+                    const style = getComputedStyle(element);
+                    return [style.fontSize, style.fontWeight, style.textAlign, style.color,
+                        style.fontFamily.split(",")[0].replaceAll('"', "")];
+                });
+                assert.deepEqual(look, [size, weight, align, colour, face], `${window} ${name}`);
+            }
+            // The faces themselves came with the page, not from the system.
+            const loaded = await page.evaluate(async () => {
+                await document.fonts.ready;
+                return [...document.fonts].filter((face) => face.status === "loaded").map((face) => face.family);
+            });
+            assert.ok(loaded.some((family) => family.includes("Self-rating Sans")), loaded.join());
+            await page.close();
+        });
+    }
+});
+
 describe("keys", () => {
     it("Enter and Space on Get started open page 1; Escape and Enter on a picture do nothing", async () => {
         for (const key of ["Enter", " "]) {

@@ -18,6 +18,21 @@
         <extracomment>A link under the message that the program has ended; it starts the program anew.</extracomment>
         <translation>Começar de novo</translation>
     </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The minimise box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <extracomment>The maximise box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <extracomment>The maximise box of a maximised window, which gives it back its size, as a screen reader names it.</extracomment>
+        <translation>Restaurar</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistPage</name>

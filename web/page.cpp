@@ -14,6 +14,12 @@ std::string PageText(PageTextId text)
     switch (text) {
     case PageTextId::Close:
         return Translate(kBrowserPageContext, texts.close);
+    case PageTextId::Minimise:
+        return Translate(kBrowserPageContext, texts.minimise);
+    case PageTextId::Maximise:
+        return Translate(kBrowserPageContext, texts.maximise);
+    case PageTextId::Restore:
+        return Translate(kBrowserPageContext, texts.restore);
     case PageTextId::Ended:
         return Translate(kBrowserPageContext, texts.ended);
     case PageTextId::StartAgain:

@@ -39,6 +39,11 @@ struct OpenWindowState
     val element = val::undefined();
     // When the press that opened it came (minus infinity: none did).
     double openedByPressAt = -INFINITY;
+    // Filling the viewport, from its frame's maximise box.
+    bool maximised = false;
+    // Minimised: the button that brings it back, and the control that had the focus.
+    val taskButton = val::undefined();
+    val focusBefore = val::undefined();
 };
 std::array<std::optional<OpenWindowState>, kWindowCount> openWindows;
 bool ended = false;
@@ -237,15 +242,20 @@ val BuildWindow(const WindowDesign &design)
     title.set("className", std::string("title"));
     title.set("id", std::string(design.name) + "-title");
     title.set("textContent", Translate(design.context, design.title));
-    val close = Create("button");
-    close.set("type", std::string("button"));
-    close.set("className", std::string("close"));
-    close.set("tabIndex", -1);
-    close.call<void>("setAttribute", std::string("aria-label"), PageText(PageTextId::Close));
-    close.set("title", PageText(PageTextId::Close));
     titleBar.call<void>("appendChild", icon);
     titleBar.call<void>("appendChild", title);
-    titleBar.call<void>("appendChild", close);
+    // The frame's own boxes, which the mouse presses and Tab passes by, as on the desktop.
+    for (const auto &[kind, label] :
+         {std::pair {"minimise", PageTextId::Minimise},
+          std::pair {"maximise", PageTextId::Maximise}, std::pair {"close", PageTextId::Close}}) {
+        val box = Create("button");
+        box.set("type", std::string("button"));
+        box.set("className", std::string(kind));
+        box.set("tabIndex", -1);
+        box.call<void>("setAttribute", std::string("aria-label"), PageText(label));
+        box.set("title", PageText(label));
+        titleBar.call<void>("appendChild", box);
+    }
 
     val client = Create("div");
     client.set("className", std::string("client"));
@@ -330,11 +340,7 @@ void End()
 {
     ended = true;
     endedByPressAt = currentPressAt;
-    for (std::optional<OpenWindowState> &state : openWindows) {
-        if (state)
-            state->element.call<void>("remove");
-        state.reset();
-    }
+    DestroyWindows();
     ShowEnded();
 }
 
@@ -349,7 +355,21 @@ void Fit(Window window)
     const double viewWidth = Document()["documentElement"]["clientWidth"].as<double>();
     const double viewHeight = view["innerHeight"].as<double>();
     // The frame as the style draws it around the client area: its border and title bar.
-    const val client = frame.call<val>("querySelector", std::string(".client"));
+    val client = frame.call<val>("querySelector", std::string(".client"));
+    val style = frame["style"];
+    if (openWindows[static_cast<std::size_t>(window)]->maximised) {
+        // The client area grows to fill the viewport; its controls stay where they are.
+        const double aroundWidth
+            = frame["offsetWidth"].as<double>() - client["offsetWidth"].as<double>();
+        const double aroundHeight
+            = frame["offsetHeight"].as<double>() - client["offsetHeight"].as<double>();
+        client["style"].set("width", Px(static_cast<int>(viewWidth - aroundWidth)));
+        client["style"].set("height", Px(static_cast<int>(viewHeight - aroundHeight)));
+        style.set("left", std::string("0px"));
+        style.set("top", std::string("0px"));
+        style.set("transform", std::string(""));
+        return;
+    }
     const double width = frame["offsetWidth"].as<double>();
     const double height = frame["offsetHeight"].as<double>();
     double left = Pixels(design.client.left) - frame["clientLeft"].as<double>()
@@ -367,10 +387,83 @@ void Fit(Window window)
         top = std::max(0.0, viewHeight - height * scale);
     left = std::max(0.0, left);
     top = std::max(0.0, top);
-    val style = frame["style"];
     style.set("left", Px(static_cast<int>(left)));
     style.set("top", Px(static_cast<int>(top)));
     style.set("transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string(""));
+}
+
+void Maximise(Window window)
+{
+    OpenWindowState &state = *openWindows[static_cast<std::size_t>(window)];
+    state.maximised = !state.maximised;
+    val frame = state.element;
+    val box = frame.call<val>("querySelector", std::string(".maximise"));
+    const std::string label
+        = PageText(state.maximised ? PageTextId::Restore : PageTextId::Maximise);
+    box.call<void>("setAttribute", std::string("aria-label"), label);
+    box.set("title", label);
+    frame["classList"].call<void>("toggle", std::string("maximised"), state.maximised);
+    if (!state.maximised) {
+        const WindowDesign &design = DesignOf(window);
+        val client = frame.call<val>("querySelector", std::string(".client"));
+        client["style"].set("width", Px(Pixels(design.client.width)));
+        client["style"].set("height", Px(Pixels(design.client.height)));
+    }
+    Fit(window);
+}
+
+// Takes the window off the screen, still open, and puts a button for it at the foot of the page.
+void Minimise(Window window)
+{
+    OpenWindowState &state = *openWindows[static_cast<std::size_t>(window)];
+    const WindowDesign &design = DesignOf(window);
+    val bar = Document().call<val>("getElementById", std::string("taskbar"));
+    if (bar.isNull()) {
+        bar = Create("div");
+        bar.set("id", std::string("taskbar"));
+        Desktop().call<void>("appendChild", bar);
+    }
+    val button = Create("button");
+    button.set("type", std::string("button"));
+    button.set("className", std::string("task"));
+    button.call<void>("setAttribute", std::string("data-restores"), std::string(design.name));
+    val icon = Create("img");
+    icon.set("src", std::string("images/") + design.icon);
+    icon.set("alt", std::string(""));
+    button.call<void>("appendChild", icon);
+    button.call<void>("append", Translate(design.context, design.title));
+    bar.call<void>("appendChild", button);
+    state.focusBefore = Document()["activeElement"];
+    state.taskButton = button;
+    state.element.set("hidden", true);
+    button.call<void>("focus");
+}
+
+void RemoveTaskButton(OpenWindowState &state)
+{
+    if (state.taskButton.isUndefined())
+        return;
+    val bar = state.taskButton["parentNode"];
+    state.taskButton.call<void>("remove");
+    state.taskButton = val::undefined();
+    if (!bar.isNull() && bar["childElementCount"].as<int>() == 0)
+        bar.call<void>("remove");
+}
+
+// Brings a minimised window back, with the focus where it was.
+void Restore(const std::string &name)
+{
+    const std::optional<Window> window = OpenWindowNamed(name);
+    if (!window)
+        return;
+    OpenWindowState &state = *openWindows[static_cast<std::size_t>(*window)];
+    RemoveTaskButton(state);
+    state.element.set("hidden", false);
+    Fit(*window);
+    if (!state.focusBefore.isUndefined() && state.element.call<bool>("contains", state.focusBefore))
+        state.focusBefore.call<void>("focus");
+    else
+        ControlElement(*window, DesignOf(*window).tabOrder.front()).call<void>("focus");
 }
 
 void MoveFocus(Window window, const std::string &from, bool backwards)
@@ -414,8 +507,14 @@ void OnPointerEvent(val &event, const std::string &type, const std::string &wind
         return;
     }
     // The mouse's own press, the release, the click and the double-click go with their press.
-    if (!droppedButtons[button])
+    if (!droppedButtons[button]) {
+        // The frame's title bar and boxes take no focus: the keys stay with the control.
+        const val target = event["target"];
+        if (type == "mousedown" && IsElement(target)
+            && !target.call<val>("closest", std::string(".titlebar")).isNull())
+            event.call<void>("preventDefault");
         return;
+    }
     if (type == "pointerup")
         dropClick = true;
     Drop(event);
@@ -489,13 +588,27 @@ void OnClick(val &event, const std::string &windowName)
     const std::optional<Window> window = OpenWindowNamed(windowName);
     if (ended)
         return; // the link that starts the program again
+    const val target = event["target"];
+    const val task = IsElement(target) ? target.call<val>("closest", std::string("[data-restores]"))
+                                       : val::null();
+    if (!task.isNull()) {
+        Restore(task.call<std::string>("getAttribute", std::string("data-restores")));
+        return;
+    }
     if (!window) {
         Drop(event);
         return;
     }
-    const val target = event["target"];
     if (target.call<val>("closest", std::string(".close")).as<bool>()) {
         CloseWindow(*window);
+        return;
+    }
+    if (target.call<val>("closest", std::string(".minimise")).as<bool>()) {
+        Minimise(*window);
+        return;
+    }
+    if (target.call<val>("closest", std::string(".maximise")).as<bool>()) {
+        Maximise(*window);
         return;
     }
     // A statement's text does not tick its box: only the box itself does.
@@ -566,6 +679,8 @@ void OpenWindow(Window window)
     if (!state) {
         state = OpenWindowState {BuildWindow(design), currentPressAt};
         Desktop().call<void>("appendChild", state->element);
+    } else if (!state->taskButton.isUndefined()) {
+        Restore(design.name);
     }
     Fit(window);
     ControlElement(window, design.tabOrder.front()).call<void>("focus");
@@ -576,6 +691,7 @@ void CloseWindow(Window window)
 {
     std::optional<OpenWindowState> &state = openWindows[static_cast<std::size_t>(window)];
     if (state) {
+        RemoveTaskButton(*state);
         state->element.call<void>("remove");
         state.reset();
     }
@@ -615,9 +731,6 @@ void SetText(Window window, const char *textBox, const char *text)
 
 void DestroyWindows()
 {
-    for (std::optional<OpenWindowState> &state : openWindows) {
-        if (state)
-            state->element.call<void>("remove");
-        state.reset();
-    }
+    for (int index = 0; index < kWindowCount; ++index)
+        CloseWindow(static_cast<Window>(index));
 }

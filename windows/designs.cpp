@@ -301,6 +301,13 @@ const BrowserPageTexts &BrowserPage()
     static constexpr BrowserPageTexts kTexts = {
         //: The close box in the title bar of each window, as a screen reader names it.
         .close = QT_TRANSLATE_NOOP("BrowserPage", "Close"),
+        //: The minimise box in the title bar of each window, as a screen reader names it.
+        .minimise = QT_TRANSLATE_NOOP("BrowserPage", "Minimise"),
+        //: The maximise box in the title bar of each window, as a screen reader names it.
+        .maximise = QT_TRANSLATE_NOOP("BrowserPage", "Maximise"),
+        //: The maximise box of a maximised window, which gives it back its size, as a screen
+        //: reader names it.
+        .restore = QT_TRANSLATE_NOOP("BrowserPage", "Restore"),
         //: Shown in the browser once the user has left the program by Exit or by closing its
         //: window.
         .ended = QT_TRANSLATE_NOOP("BrowserPage", "The program has ended."),

@@ -105,6 +105,9 @@ const WindowDesign &DesignOf(Window window);
 struct BrowserPageTexts
 {
     const char *close; // the close box of a window's frame, for screen readers
+    const char *minimise; // the frame's minimise box
+    const char *maximise; // the frame's maximise box
+    const char *restore; // the maximise box of a maximised window
     const char *ended; // once the program has ended
     const char *startAgain; // the link that starts it again
 };

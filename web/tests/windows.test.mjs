@@ -194,7 +194,7 @@ describe("keys", () => {
             "Click me!");
         await user.click(h.control("Form1", "Check1"));
         await user.clickTo("Form1", "Cmd1", "Form2");
-        assert.equal(await page.$$eval("#Form2 [title]:not(.close)", (found) => found.length), 0);
+        assert.equal(await page.$$eval("#Form2 .client [title]", (found) => found.length), 0);
         await page.close();
     });
 });

@@ -6,8 +6,19 @@
 // and shows the level.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 import * as h from "./harness.mjs";
 import { pages } from "./designs.mjs";
+
+// The statements as the program's content holds them, page by page.
+const content = readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)),
+    "../../content/statements.cpp"), "utf8");
+const statements = content.split(/constexpr const char \*kPage\d\[\] = \{/).slice(1).map((page) =>
+    [...page.matchAll(/QT_TRANSLATE_NOOP\(\s*"ChecklistPage",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)/g)]
+        .map((match) => [...match[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)]
+            .map((literal) => JSON.parse(`"${literal[1]}"`)).join("")));
 
 let server;
 let browser;
@@ -92,6 +103,27 @@ describe("accessibility", () => {
         await user.click(h.control("Form8", "Cmd1"));
         await h.waitForEnd(page);
         await assertNoViolation("the page after the end");
+    });
+
+    it("a pass by the names a screen reader gives: buttons, boxes by their statements, the level", async () => {
+        await Promise.all([page.waitForNavigation(), user.click(".ended a")]);
+        await h.waitForWindow(page, "Form0");
+        assert.deepEqual(statements.map((page) => page.length), pages.map((design) => design.boxes));
+        const byName = (role, name) => `::-p-aria([name=${JSON.stringify(name)}][role="${role}"])`;
+        await user.click(byName("button", "Get started"));
+        await h.waitForWindow(page, "Form1");
+        await user.click(byName("checkbox", statements[0][0]));
+        await user.click(byName("button", "Next"));
+        await h.waitForWindow(page, "Form2");
+        for (const statement of statements[1].slice(0, 7)) {
+            await user.click(byName("checkbox", statement));
+        }
+        await user.click(byName("button", "Next"));
+        await h.waitForWindow(page, "Form8");
+        const levelBox = await page.$(byName("textbox", "Your level"));
+        assert.equal(await levelBox.evaluate((box) => box.value), "0+");
+        await user.click(byName("button", "Exit"));
+        await h.waitForEnd(page);
     });
 
     it("the result window says a plus level in words, and only the level written first", async () => {

@@ -126,6 +126,20 @@ export function placeOf(page, selector) {
     });
 }
 
+// The places of every control of a window within its client area, by name, in one look.
+export function placesOf(page, window) {
+    return page.$eval(`#${window} .client`, (client) => {
+        const origin = client.getBoundingClientRect();
+        const places = {};
+        for (const control of client.querySelectorAll("[data-control]")) {
+            const box = control.getBoundingClientRect();
+            places[control.dataset.control] = [box.left - origin.left, box.top - origin.top,
+                box.width, box.height].map(Math.round);
+        }
+        return places;
+    });
+}
+
 const keyCodes = { " ": ["Space", 32], Enter: ["Enter", 13], Tab: ["Tab", 9],
     Escape: ["Escape", 27], x: ["KeyX", 88] };
 const keyTexts = { " ": " ", Enter: "\r", x: "x" };

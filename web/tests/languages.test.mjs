@@ -108,11 +108,11 @@ describe("languages", () => {
                 const [left, top, width] = design.client.map(pixels);
                 assert.deepEqual((await h.placeOf(page, `#${window} .client`)).slice(0, 3),
                     [left, top, width], "the window opens at the same place");
+                const places = await h.placesOf(page, window);
                 for (const [name, place] of Object.entries(design.controls)) {
                     const [x, y, w, hgt] = place.map(pixels);
                     const expected = code === "ar" ? [width - x - w, y, w, hgt] : [x, y, w, hgt];
-                    assert.deepEqual(await h.placeOf(page, h.control(window, name)), expected,
-                        `${window} ${name}`);
+                    assert.deepEqual(places[name], expected, `${window} ${name}`);
                 }
             });
         });

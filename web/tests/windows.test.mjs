@@ -37,9 +37,10 @@ describe("every window", () => {
             assert.equal(await page.$eval(`#${design.name} .title`, (title) => title.textContent),
                 design.title);
             assert.equal(await page.title(), design.title);
+            const places = await h.placesOf(page, design.name);
+            assert.deepEqual(Object.keys(places).sort(), Object.keys(design.controls).sort());
             for (const [name, place] of Object.entries(design.controls)) {
-                assert.deepEqual(await h.placeOf(page, h.control(design.name, name)),
-                    place.map(pixels), `${design.name} ${name}`);
+                assert.deepEqual(places[name], place.map(pixels), `${design.name} ${name}`);
             }
             assert.equal(await h.focused(page), design.tabOrder[0]);
             await page.close();

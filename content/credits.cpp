@@ -3,7 +3,7 @@
 
 #include "content/credits.h"
 
-#include <QtGlobal>
+#include "content/translatable.h"
 
 #ifndef SELF_RATING_VERSION
 #error "SELF_RATING_VERSION is set by the build"

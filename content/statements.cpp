@@ -5,7 +5,7 @@
 
 #include "flow/names.h"
 
-#include <QtGlobal>
+#include "content/translatable.h"
 
 namespace {
 

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Close</source>
+        <extracomment>The close box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>Shown in the browser once the user has left the program by Exit or by closing its window.</extracomment>
+        <translation>انتهى البرنامج.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>A link under the message that the program has ended; it starts the program anew.</extracomment>
+        <translation>ابدأ من جديد</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The minimise box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <extracomment>The maximise box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <extracomment>The maximise box of a maximised window, which gives it back its size, as a screen reader names it.</extracomment>
+        <translation>استعادة</translation>
+    </message>
+</context>
+<context>
     <name>ChecklistPage</name>
     <message>
         <source>Evaluate yourself</source>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Close</source>
+        <extracomment>The close box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>Shown in the browser once the user has left the program by Exit or by closing its window.</extracomment>
+        <translation>O programa terminou.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>A link under the message that the program has ended; it starts the program anew.</extracomment>
+        <translation>Começar de novo</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The minimise box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <extracomment>The maximise box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <extracomment>The maximise box of a maximised window, which gives it back its size, as a screen reader names it.</extracomment>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>ChecklistPage</name>
     <message>
         <source>Evaluate yourself</source>

@@ -3,12 +3,17 @@
 
 #include "windows/controls.h"
 
+#include "windows/designs.h"
 #include "windows/fonts.h"
+#include "windows/pictures.h"
 #include "windows/pushbutton.h"
+#include "windows/tickbox.h"
 #include "windows/twips.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QStyle>
 
@@ -77,4 +82,119 @@ QLabel *AddPicture(QWidget *window, const QString &name, QRect twips, const QPix
     area->setFocusPolicy(Qt::StrongFocus);
     area->setAccessibleName(description);
     return area;
+}
+
+namespace {
+
+QString ImageResource(const char *file)
+{
+    return QStringLiteral(":/content/images/") + QLatin1String(file);
+}
+
+} // namespace
+
+void BuildWindow(QWidget *window, const WindowDesign &design, const QIcon &icon)
+{
+    const auto translated = [&design](const ControlDesign &control) {
+        QString text = QCoreApplication::translate(design.context, control.text);
+        if (control.argument)
+            text = text.arg(QLatin1String(control.argument));
+        return text;
+    };
+    SetUpWindow(window, QLatin1String(design.name),
+                QCoreApplication::translate(design.context, design.title), icon,
+                TwipsRect(design.client));
+    if (design.description) {
+        QString description = QCoreApplication::translate(design.context, design.description);
+        if (design.window != Window::Form0 && design.window != Window::Form8)
+            description = description.arg(static_cast<int>(design.window)).arg(kPageCount);
+        window->setAccessibleDescription(description);
+    }
+
+    for (const ControlDesign &control : design.controls) {
+        const QRect place = TwipsRect(control.place);
+        switch (control.kind) {
+        case ControlKind::Label: {
+            QString text = translated(control);
+            // The statement names its box for screen readers; "&&" keeps an "&" from becoming
+            // a shortcut.
+            if (control.labelFor)
+                text.replace(QLatin1Char('&'), QLatin1String("&&"));
+            QLabel *label = AddLabel(
+                window, QLatin1String(control.name), place, text, DesignFont(control.font),
+                control.alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+            if (control.labelFor)
+                label->setBuddy(window->findChild<TickBox *>(QLatin1String(control.labelFor)));
+            break;
+        }
+        case ControlKind::TickBox: {
+            auto *tickBox = new TickBox(window);
+            tickBox->setObjectName(QLatin1String(control.name));
+            PlaceControl(tickBox, place);
+            break;
+        }
+        case ControlKind::PushButton: {
+            PushButton *button
+                = AddButton(window, QLatin1String(control.name), place, translated(control));
+            if (control.toolTip)
+                button->setToolTip(QCoreApplication::translate(design.context, control.toolTip));
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto *box = new QLineEdit(window);
+            box->setObjectName(QLatin1String(control.name));
+            PlaceControl(box, place);
+            box->setFont(DesignFont(control.font));
+            box->setAlignment(control.alignment == TextAlignment::Centre ? Qt::AlignCenter
+                                                                         : Qt::AlignLeft);
+            if (control.red) {
+                QPalette red = box->palette();
+                red.setColor(QPalette::Text, QColor(255, 0, 0));
+                box->setPalette(red);
+            }
+            box->setAccessibleName(translated(control));
+            if (control.describesWindow) {
+                const char *context = design.context;
+                QObject::connect(
+                    box, &QLineEdit::textChanged, window,
+                    [window, context, control](const QString &label) {
+                        QString spoken = label;
+                        if (label.endsWith(QLatin1Char('+'))) {
+                            spoken = QCoreApplication::translate(context, control.spokenPlus)
+                                         .arg(label.chopped(1));
+                        }
+                        window->setAccessibleDescription(
+                            QCoreApplication::translate(context, control.describesWindow)
+                                .arg(spoken));
+                    },
+                    Qt::SingleShotConnection);
+            }
+            break;
+        }
+        case ControlKind::Picture:
+            AddPicture(window, QLatin1String(control.name), place,
+                       Picture(ImageResource(control.picture), ImageResource(control.pictureTwice),
+                               window->devicePixelRatioF()),
+                       translated(control));
+            break;
+        }
+    }
+
+    QWidget *previous = nullptr;
+    for (const char *name : design.tabOrder) {
+        auto *control = window->findChild<QWidget *>(QLatin1String(name));
+        Q_ASSERT_X(control, "BuildWindow", "the Tab order names a control the window lacks");
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        else
+            control->setFocus();
+        previous = control;
+    }
+}
+
+QIcon DesignIcon(const WindowDesign &design, qreal devicePixelRatio)
+{
+    if (!design.iconLarger)
+        return IconOf(ImageResource(design.icon));
+    return IconOf(ImageResource(design.icon), ImageResource(design.iconLarger), devicePixelRatio);
 }

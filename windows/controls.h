@@ -12,6 +12,7 @@ class QLabel;
 class QPixmap;
 class QWidget;
 class PushButton;
+struct WindowDesign;
 
 // Building blocks shared by the window designs. Every rectangle is in twips.
 
@@ -22,6 +23,14 @@ void PlaceControl(QWidget *control, QRect twips);
 
 void SetUpWindow(QWidget *window, const QString &name, const QString &title, const QIcon &icon,
                  QRect clientTwips);
+
+// Names, titles, places and sizes the window as its design says, with the given icon; builds its
+// controls in the design's order, with their texts in the language of the translation, chains
+// them in the design's Tab order and gives the first of them the focus.
+void BuildWindow(QWidget *window, const WindowDesign &design, const QIcon &icon);
+
+// The window's icon from its design, with the larger sizes where the screen scales.
+QIcon DesignIcon(const WindowDesign &design, qreal devicePixelRatio);
 
 // A label wraps at words within its box and is cut at its bottom edge; it takes no focus and
 // lets mouse clicks through.

@@ -17,9 +17,14 @@ QFont DesignFont(const char *family, double points, bool bold)
     return font;
 }
 
+QFont DesignFont(const FontDesign &font)
+{
+    return DesignFont(font.family, font.points, font.bold);
+}
+
 QFont DefaultFont()
 {
-    return DesignFont(kMsSansSerif, 8);
+    return DesignFont(kDefaultFont);
 }
 
 void PrepareLaterFonts()

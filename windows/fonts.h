@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "windows/designs.h"
+
 #include <QFont>
 
 // The fonts of the window designs. Where the system lacks a family the designs name, the
@@ -11,6 +13,7 @@
 // A font of the window designs, sized in pixels (a point is 4/3 of a pixel at 96 dpi) so that
 // text keeps its proportion to the fixed boxes at any scale.
 QFont DesignFont(const char *family, double points, bool bold = false);
+QFont DesignFont(const FontDesign &font);
 
 // The font of every control whose design names none.
 QFont DefaultFont();
@@ -18,7 +21,3 @@ QFont DefaultFont();
 // Matches, opens and draws the fonts that the pages and the result window show and the start
 // window does not, out of sight, so that the click that opens a page finds them ready.
 void PrepareLaterFonts();
-
-inline constexpr const char *kMsSansSerif = "MS Sans Serif";
-inline constexpr const char *kArial = "Arial";
-inline constexpr const char *kVerdana = "Verdana";

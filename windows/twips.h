@@ -3,15 +3,16 @@
 
 #pragma once
 
+#include "windows/designs.h"
+
 #include <QRect>
 
 // The window designs are measured in twips, 1440 to the inch: 15 twips make one logical pixel.
-// Every place and size of every window goes through here, so the windows scale as a whole.
-inline constexpr int kTwipsPerPixel = 15;
+// Every place and size of every window goes through Pixels(), so the windows scale as a whole.
 
-constexpr int Pixels(int twips)
+constexpr QRect TwipsRect(const Twips &twips)
 {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+    return QRect(twips.left, twips.top, twips.width, twips.height);
 }
 
 constexpr QRect Pixels(const QRect &twips)

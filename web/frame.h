@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "windows/designs.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+
+// A window's frame, built afresh from its design and not yet in the page: a title bar with the
+// icon, the title and the frame's minimise, maximise and close boxes; the client area at the
+// designed size with every control at its place, in the language chosen; and, for screen
+// readers, the window's description.
+emscripten::val BuildFrame(const WindowDesign &design);
+
+emscripten::val CreateElement(const char *tag);
+
+// A CSS length in pixels.
+std::string Px(int pixels);
+
+// The text with a place marker ("%1") filled in.
+std::string Filled(std::string text, const char *marker, const std::string &value);

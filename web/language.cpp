@@ -11,7 +11,7 @@
 
 namespace {
 
-const Catalogue *chosen = nullptr;
+const Catalogue *g_chosen = nullptr;
 
 // "de-AT" speaks "de"; the program's catalogues are by language alone.
 std::string PrimaryLanguage(const std::string &tag)
@@ -28,22 +28,22 @@ std::string ChooseLanguage()
 {
     const emscripten::val languages = emscripten::val::global("navigator")["languages"];
     const int count = languages.isUndefined() ? 0 : languages["length"].as<int>();
-    for (int index = 0; index < count && !chosen; ++index) {
+    for (int index = 0; index < count && !g_chosen; ++index) {
         const std::string language = PrimaryLanguage(languages[index].as<std::string>());
         for (const Catalogue &catalogue : Catalogues()) {
             if (language == catalogue.language) {
-                chosen = &catalogue;
+                g_chosen = &catalogue;
                 break;
             }
         }
     }
-    return chosen ? chosen->language : "en";
+    return g_chosen ? g_chosen->language : "en";
 }
 
 std::string Translate(const char *context, const char *source)
 {
-    if (chosen) {
-        for (const CatalogueMessage &message : chosen->messages) {
+    if (g_chosen) {
+        for (const CatalogueMessage &message : g_chosen->messages) {
             if (std::strcmp(message.context, context) == 0
                 && std::strcmp(message.source, source) == 0)
                 return message.translation;
@@ -54,5 +54,5 @@ std::string Translate(const char *context, const char *source)
 
 bool RightToLeft()
 {
-    return chosen && chosen->rightToLeft;
+    return g_chosen && g_chosen->rightToLeft;
 }

@@ -33,7 +33,7 @@ namespace {
 constexpr double kDoubleClickInterval = 400; // milliseconds
 constexpr double kDoubleClickDistance = 5; // pixels
 
-std::vector<ButtonWiring> buttonWirings;
+std::vector<ButtonWiring> g_buttonWirings;
 
 struct OpenWindowState
 {
@@ -46,14 +46,14 @@ struct OpenWindowState
     val taskButton = val::undefined();
     val focusBefore = val::undefined();
 };
-std::array<std::optional<OpenWindowState>, kWindowCount> openWindows;
-bool ended = false;
+std::array<std::optional<OpenWindowState>, kWindowCount> g_openWindows;
+bool g_ended = false;
 // When the press that ended the program came: the page that says so follows the same rules as
 // a window, so that a key typed ahead or held from Exit does not start the program again.
-double endedByPressAt = -INFINITY;
+double g_endedByPressAt = -INFINITY;
 
 // The press being handled: the one that a window opened now was opened by.
-double currentPressAt = -INFINITY;
+double g_currentPressAt = -INFINITY;
 
 struct Press
 {
@@ -62,19 +62,19 @@ struct Press
     double y = 0;
     int button = -1;
 };
-Press lastPress;
+Press g_lastPress;
 // The window that took the first press of the latest double-click ("" for none).
-std::string clickWindow;
+std::string g_clickWindow;
 // Pointer buttons whose press was dropped: their release and click are dropped too.
-std::map<int, bool> droppedButtons;
-bool dropClick = false;
+std::map<int, bool> g_droppedButtons;
+bool g_dropClick = false;
 
 struct Key
 {
     std::string window; // the window that took the key's latest new press
     bool outlived = false; // held into another window, or typed ahead into it
 };
-std::map<std::string, Key> keys;
+std::map<std::string, Key> g_keys;
 
 val Document()
 {
@@ -83,7 +83,7 @@ val Document()
 
 val &Element(Window window)
 {
-    std::optional<OpenWindowState> &state = openWindows[static_cast<std::size_t>(window)];
+    std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     if (!state) {
         std::fprintf(stderr, "Form%d is not open\n", static_cast<int>(window));
         std::abort();
@@ -106,7 +106,7 @@ std::optional<Window> OpenWindowNamed(const std::string &name)
 {
     for (int index = 0; index < kWindowCount; ++index) {
         const auto window = static_cast<Window>(index);
-        if (openWindows[index] && name == DesignOf(window).name)
+        if (g_openWindows[index] && name == DesignOf(window).name)
             return window;
     }
     return std::nullopt;
@@ -114,7 +114,7 @@ std::optional<Window> OpenWindowNamed(const std::string &name)
 
 bool AnyWindowOpen()
 {
-    for (const std::optional<OpenWindowState> &state : openWindows) {
+    for (const std::optional<OpenWindowState> &state : g_openWindows) {
         if (state)
             return true;
     }
@@ -155,8 +155,8 @@ void Drop(val &event)
 
 void End()
 {
-    ended = true;
-    endedByPressAt = currentPressAt;
+    g_ended = true;
+    g_endedByPressAt = g_currentPressAt;
     DestroyWindows();
     ShowEnded();
 }
@@ -174,7 +174,7 @@ void Fit(Window window)
     // The frame as the style draws it around the client area: its border and title bar.
     val client = frame.call<val>("querySelector", std::string(".client"));
     val style = frame["style"];
-    if (openWindows[static_cast<std::size_t>(window)]->maximised) {
+    if (g_openWindows[static_cast<std::size_t>(window)]->maximised) {
         // The client area grows to fill the viewport; its controls stay where they are.
         const double aroundWidth
             = frame["offsetWidth"].as<double>() - client["offsetWidth"].as<double>();
@@ -211,7 +211,7 @@ void Fit(Window window)
 
 void Maximise(Window window)
 {
-    OpenWindowState &state = *openWindows[static_cast<std::size_t>(window)];
+    OpenWindowState &state = *g_openWindows[static_cast<std::size_t>(window)];
     state.maximised = !state.maximised;
     val frame = state.element;
     val box = frame.call<val>("querySelector", std::string(".maximise"));
@@ -232,7 +232,7 @@ void Maximise(Window window)
 // Takes the window off the screen, still open, and puts a button for it at the foot of the page.
 void Minimise(Window window)
 {
-    OpenWindowState &state = *openWindows[static_cast<std::size_t>(window)];
+    OpenWindowState &state = *g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
     val bar = Document().call<val>("getElementById", std::string("taskbar"));
     if (bar.isNull()) {
@@ -273,7 +273,7 @@ void Restore(const std::string &name)
     const std::optional<Window> window = OpenWindowNamed(name);
     if (!window)
         return;
-    OpenWindowState &state = *openWindows[static_cast<std::size_t>(*window)];
+    OpenWindowState &state = *g_openWindows[static_cast<std::size_t>(*window)];
     RemoveTaskButton(state);
     state.element.set("hidden", false);
     Fit(*window);
@@ -305,26 +305,26 @@ void OnPointerEvent(val &event, const std::string &type, const std::string &wind
 {
     const int button = event["button"].as<int>();
     if (type == "pointerdown") {
-        dropClick = false;
+        g_dropClick = false;
         const double timeStamp = event["timeStamp"].as<double>();
         const double x = event["clientX"].as<double>();
         const double y = event["clientY"].as<double>();
-        const bool secondPress = button == lastPress.button
-            && timeStamp - lastPress.timeStamp < kDoubleClickInterval
-            && std::abs(x - lastPress.x) <= kDoubleClickDistance
-            && std::abs(y - lastPress.y) <= kDoubleClickDistance;
-        lastPress = {timeStamp, x, y, button};
+        const bool secondPress = button == g_lastPress.button
+            && timeStamp - g_lastPress.timeStamp < kDoubleClickInterval
+            && std::abs(x - g_lastPress.x) <= kDoubleClickDistance
+            && std::abs(y - g_lastPress.y) <= kDoubleClickDistance;
+        g_lastPress = {timeStamp, x, y, button};
         if (!secondPress)
-            clickWindow = windowName;
-        droppedButtons[button] = clickWindow != windowName;
-        if (droppedButtons[button])
+            g_clickWindow = windowName;
+        g_droppedButtons[button] = g_clickWindow != windowName;
+        if (g_droppedButtons[button])
             Drop(event);
         else
-            currentPressAt = timeStamp;
+            g_currentPressAt = timeStamp;
         return;
     }
     // The mouse's own press, the release, the click and the double-click go with their press.
-    if (!droppedButtons[button]) {
+    if (!g_droppedButtons[button]) {
         // The frame's title bar and boxes take no focus: the keys stay with the control.
         const val target = event["target"];
         if (type == "mousedown" && IsElement(target)
@@ -333,7 +333,7 @@ void OnPointerEvent(val &event, const std::string &type, const std::string &wind
         return;
     }
     if (type == "pointerup")
-        dropClick = true;
+        g_dropClick = true;
     Drop(event);
 }
 
@@ -343,15 +343,15 @@ void OnKeyEvent(val &event, const std::string &type, const std::string &windowNa
     std::string code = event["code"].as<std::string>();
     if (code.empty())
         code = "key:" + key;
-    Key &state = keys[code];
+    Key &state = g_keys[code];
     if (type == "keyup") {
         const bool drop = state.outlived || state.window != windowName;
-        keys.erase(code);
+        g_keys.erase(code);
         if (drop)
             Drop(event);
         return;
     }
-    dropClick = false;
+    g_dropClick = false;
     const double timeStamp = event["timeStamp"].as<double>();
     const std::optional<Window> window = OpenWindowNamed(windowName);
     if (!event["repeat"].as<bool>()) {
@@ -359,9 +359,9 @@ void OnKeyEvent(val &event, const std::string &type, const std::string &windowNa
         // Pressed within the double-click interval after the press that opened this window, it
         // was aimed at the window before.
         const double openedAt = window
-            ? openWindows[static_cast<std::size_t>(*window)]->openedByPressAt
-            : ended ? endedByPressAt
-                    : -INFINITY;
+            ? g_openWindows[static_cast<std::size_t>(*window)]->openedByPressAt
+            : g_ended ? g_endedByPressAt
+                      : -INFINITY;
         state.outlived = timeStamp - openedAt < kDoubleClickInterval;
     } else if (state.window != windowName) {
         state.outlived = true;
@@ -381,7 +381,7 @@ void OnKeyEvent(val &event, const std::string &type, const std::string &windowNa
         return;
     }
     if (!event["repeat"].as<bool>())
-        currentPressAt = timeStamp;
+        g_currentPressAt = timeStamp;
     if (!window)
         return;
     if (key == "Tab") {
@@ -397,13 +397,13 @@ void OnKeyEvent(val &event, const std::string &type, const std::string &windowNa
 
 void OnClick(val &event, const std::string &windowName)
 {
-    if (dropClick) {
-        dropClick = false;
+    if (g_dropClick) {
+        g_dropClick = false;
         Drop(event);
         return;
     }
     const std::optional<Window> window = OpenWindowNamed(windowName);
-    if (ended)
+    if (g_ended)
         return; // the link that starts the program again
     const val target = event["target"];
     const val task = IsElement(target) ? target.call<val>("closest", std::string("[data-restores]"))
@@ -437,7 +437,7 @@ void OnClick(val &event, const std::string &windowName)
     if (button.isNull())
         return;
     const std::string name = button.call<std::string>("getAttribute", std::string("data-control"));
-    for (const ButtonWiring &wiring : buttonWirings) {
+    for (const ButtonWiring &wiring : g_buttonWirings) {
         if (wiring.window == *window && name == wiring.button) {
             wiring.onClick();
             return;
@@ -450,7 +450,7 @@ void OnEvent(val event)
     const std::string type = event["type"].as<std::string>();
     if (type == "resize") {
         for (int index = 0; index < kWindowCount; ++index) {
-            if (openWindows[index])
+            if (g_openWindows[index])
                 Fit(static_cast<Window>(index));
         }
         return;
@@ -463,7 +463,7 @@ void OnEvent(val event)
     else
         OnPointerEvent(event, type, windowName);
     // The user closed the one open window: the program ends.
-    if (!AnyWindowOpen() && !ended)
+    if (!AnyWindowOpen() && !g_ended)
         End();
 }
 
@@ -486,15 +486,15 @@ void ListenToInput()
 
 void WireButtons(std::span<const ButtonWiring> wirings)
 {
-    buttonWirings.assign(wirings.begin(), wirings.end());
+    g_buttonWirings.assign(wirings.begin(), wirings.end());
 }
 
 void OpenWindow(Window window)
 {
-    std::optional<OpenWindowState> &state = openWindows[static_cast<std::size_t>(window)];
+    std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
     if (!state) {
-        state = OpenWindowState {BuildFrame(design), currentPressAt};
+        state = OpenWindowState {BuildFrame(design), g_currentPressAt};
         Desktop().call<void>("appendChild", state->element);
     } else if (!state->taskButton.isUndefined()) {
         Restore(design.name);
@@ -506,7 +506,7 @@ void OpenWindow(Window window)
 
 void CloseWindow(Window window)
 {
-    std::optional<OpenWindowState> &state = openWindows[static_cast<std::size_t>(window)];
+    std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     if (state) {
         RemoveTaskButton(*state);
         state->element.call<void>("remove");

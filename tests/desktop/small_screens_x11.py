@@ -56,7 +56,11 @@ def await_window(pid, previous=None, seconds=60):
             if active and int(active) == int(ids[0], 16):
                 return ids[0]
         time.sleep(0.05)
-    fail("no new active window within %d s (windows: %s)" % (seconds, program_windows(pid)))
+    state = "the program is still running" if os.path.exists("/proc/%d" % pid) \
+        and not open("/proc/%d/stat" % pid).read().split(")")[-1].split()[0] == "Z" \
+        else "the program has ended"
+    fail("no new active window within %d s (windows: %s; %s)"
+         % (seconds, program_windows(pid), state))
 
 
 def client_area(window):

@@ -61,7 +61,9 @@ while IFS= read -r file; do
     done < <(x86_64-w64-mingw32-objdump -p "$file" | awk '/DLL Name:/ { print $3 }')
 done < <(find "$folder" -iname '*.exe' -o -iname '*.dll')
 # Qt's own texts (the level box's menu) in every language the program speaks besides English.
-for catalogue in "$here"/../translations/self-rating_*.ts; do
+catalogues=("$here"/../../translations/self-rating_*.ts)
+[ -f "${catalogues[0]}" ] || fail "no catalogue found in $here/../../translations"
+for catalogue in "${catalogues[@]}"; do
     language=$(basename "$catalogue" .ts)
     language=${language#self-rating_}
     [ "$language" = en ] || [ -f "$folder/translations/qtbase_$language.qm" ] ||

@@ -280,8 +280,8 @@ int MouseTime()
 
 void MouseAt(QEvent::Type type, QPoint global, int timestamp)
 {
-    // As the window system finds it; a scaled offscreen screen is smaller than the windows,
-    // so QGuiApplication::topLevelAt() would find none there.
+    // As the window system finds it: the last visible window that holds the point, tool tips
+    // aside (QGuiApplication::topLevelAt() would take a tool tip too).
     QWindow *window = nullptr;
     for (QWindow *candidate : QGuiApplication::topLevelWindows()) {
         if (candidate->isVisible() && candidate->type() != Qt::ToolTip

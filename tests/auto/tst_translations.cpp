@@ -34,7 +34,7 @@
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN"};
+const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "it"};
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -311,6 +311,10 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "pt_BR" << Qt::LeftToRight;
     QTest::newRow("zh_CN") << "zh_CN"
                            << "zh_CN" << Qt::LeftToRight;
+    QTest::newRow("it_IT") << "it_IT"
+                           << "it" << Qt::LeftToRight;
+    QTest::newRow("it_CH") << "it_CH"
+                           << "it" << Qt::LeftToRight;
     // European Portuguese and Traditional Chinese are other languages than the program's.
     QTest::newRow("pt_PT") << "pt_PT"
                            << "" << Qt::LeftToRight;

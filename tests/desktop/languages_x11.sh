@@ -13,6 +13,7 @@ arabic="قيّم نفسك" # the Arabic catalogue's title of the start window an
 german="Schätzen Sie sich selbst ein" # and the German one
 portuguese="Avalie-se"
 chinese="自我评估"
+italian="Valuta il tuo livello"
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -49,4 +50,6 @@ LANG=pt_BR.UTF-8|$portuguese
 LANG=zh_CN.UTF-8|$chinese
 LANGUAGE=ja:zh_CN LANG=ja_JP.UTF-8|$chinese
 LANG=zh_TW.UTF-8|$english
+LANG=it_IT.UTF-8|$italian
+LANGUAGE=sw:it_CH LANG=de_CH.UTF-8|$italian
 CASES

@@ -74,7 +74,7 @@
     <message>
         <source>I can ask and tell the time, the day of the week and the date.</source>
         <extracomment>Page 2, row 3: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Potrafię zapytać o&#xa0;godzinę, dzień tygodnia i&#xa0;datę i&#xa0;je podać.</translation>
+        <translation>Potrafię zapytać o&#xa0;godzinę, dzień tygodnia i&#xa0;datę oraz je podać.</translation>
     </message>
     <message>
         <source>I can buy food at a market, and bargain over the price where people do.</source>
@@ -244,7 +244,7 @@
     <message>
         <source>I have exactly the right words for discussions in my professional field.</source>
         <extracomment>Page 5, row 4: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Dysponuję dokładnie tym słownictwem, jakiego wymagają dyskusje w&#xa0;mojej dziedzinie.</translation>
+        <translation>Dysponuję dokładnie tym słownictwem, jakiego wymagają dyskusje w&#xa0;mojej dziedzinie zawodowej.</translation>
     </message>
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>

@@ -3,7 +3,7 @@
 
 #include "desktop/fontsubstitutes.h"
 
-#include "windows/fonts.h"
+#include "desktop/fonts.h"
 
 #include <QFont>
 #include <QString>

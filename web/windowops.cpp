@@ -11,7 +11,7 @@
 #include "web/frame.h"
 #include "web/language.h"
 #include "web/page.h"
-#include "windows/designs.h"
+#include "designs/designs.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

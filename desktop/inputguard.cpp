@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "flow/inputguard.h"
+#include "desktop/inputguard.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

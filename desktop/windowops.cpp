@@ -3,10 +3,10 @@
 
 #include "flow/windowops.h"
 
-#include "flow/inputguard.h"
-#include "windows/checklistpage.h"
-#include "windows/resultwindow.h"
-#include "windows/startwindow.h"
+#include "desktop/inputguard.h"
+#include "desktop/checklistpage.h"
+#include "desktop/resultwindow.h"
+#include "desktop/startwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/controls.h"
+#include "desktop/windowbuilder.h"
 
-#include "windows/designs.h"
-#include "windows/fonts.h"
-#include "windows/pictures.h"
-#include "windows/pushbutton.h"
-#include "windows/tickbox.h"
-#include "windows/twips.h"
+#include "designs/designs.h"
+#include "desktop/fonts.h"
+#include "desktop/pictures.h"
+#include "desktop/pushbutton.h"
+#include "desktop/tickbox.h"
+#include "desktop/twips.h"
 
 #include <QCoreApplication>
 #include <QIcon>

@@ -9,6 +9,7 @@
 #include "flow/windowops.h"
 
 #include "web/frame.h"
+#include "web/input.h"
 #include "web/language.h"
 #include "web/page.h"
 #include "content/translatable.h"

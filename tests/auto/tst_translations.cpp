@@ -733,13 +733,23 @@ void TranslationsTest::drawnFromTheProgramsFonts_data()
         QTest::addRow("zh_CN Form%d", form)
             << "zh_CN" << int(QChar::Script_Han)
             << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
+        QTest::addRow("ja Form%d", form)
+            << "ja" << int(QChar::Script_Hiragana)
+            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
+        QTest::addRow("ko Form%d", form)
+            << "ko" << int(QChar::Script_Hangul)
+            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
+        QTest::addRow("hi Form%d", form)
+            << "hi" << int(QChar::Script_Devanagari)
+            << latin + QStringList {QStringLiteral("Lohit Devanagari")} << form;
     }
 }
 
 // Liberation Sans has neither Arabic letters nor Chinese characters; DejaVu Sans, which the
-// program depends on as well, has every Arabic letter, and WenQuanYi Micro Hei, which it
-// recommends, every Chinese character and its punctuation. No other font is needed, and no
-// letter is missing.
+// program depends on as well, has every Arabic letter, WenQuanYi Micro Hei, which it recommends,
+// every Chinese character with its punctuation, the Japanese kana and kanji and the Korean
+// Hangul, and Lohit Devanagari the Hindi letters. No other font is needed, and no letter is
+// missing.
 void TranslationsTest::drawnFromTheProgramsFonts()
 {
     QFETCH(QString, language);

@@ -12,8 +12,9 @@
 void InstallFontSubstitutes()
 {
     // Liberation Sans has Arial's metrics; DejaVu Sans was drawn after Verdana's wide shapes.
-    // Letters a face lacks come from the next: Arabic from DejaVu Sans and Chinese from WenQuanYi
-    // Micro Hei, before any other face the desktop may have.
+    // Letters a face lacks come from the next: Arabic from DejaVu Sans, and Chinese, the Japanese
+    // kana and the Korean syllables from WenQuanYi Micro Hei, before any other face the desktop
+    // may have.
     const QString liberation = QStringLiteral("Liberation Sans");
     const QString dejaVu = QStringLiteral("DejaVu Sans");
     const QString chinese = QStringLiteral("WenQuanYi Micro Hei");

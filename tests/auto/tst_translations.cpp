@@ -34,7 +34,7 @@
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "ja"};
+const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "ja", "ko"};
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -313,6 +313,8 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "zh_CN" << Qt::LeftToRight;
     QTest::newRow("ja_JP") << "ja_JP"
                            << "ja" << Qt::LeftToRight;
+    QTest::newRow("ko_KR") << "ko_KR"
+                           << "ko" << Qt::LeftToRight;
     // European Portuguese and Traditional Chinese are other languages than the program's.
     QTest::newRow("pt_PT") << "pt_PT"
                            << "" << Qt::LeftToRight;
@@ -676,13 +678,16 @@ void TranslationsTest::drawnFromTheProgramsFonts_data()
         QTest::addRow("ja katakana Form%d", form)
             << "ja" << int(QChar::Script_Katakana)
             << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
+        QTest::addRow("ko Form%d", form)
+            << "ko" << int(QChar::Script_Hangul)
+            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
     }
 }
 
 // Liberation Sans has neither Arabic letters nor Chinese characters; DejaVu Sans, which the
 // program depends on as well, has every Arabic letter, and WenQuanYi Micro Hei, which it
-// recommends, every Chinese character, the Japanese kana and their punctuation. No other font
-// is needed, and no letter is missing.
+// recommends, every Chinese character, the Japanese kana, the Korean syllables and their
+// punctuation. No other font is needed, and no letter is missing.
 void TranslationsTest::drawnFromTheProgramsFonts()
 {
     QFETCH(QString, language);

@@ -99,12 +99,12 @@
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
         <extracomment>Page 2, row 8: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>家族や出身地、仕事、年齢についての個人的な質問に、答えることができる。</translation>
+        <translation>家族や出身地、仕事、年齢についての個人的な質問に答えることができる。</translation>
     </message>
     <message>
         <source>I can travel by bus or by train, buying my own ticket.</source>
         <extracomment>Page 2, row 9: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>自分で乗車券を買って、バスや列車で移動できる。</translation>
+        <translation>自分で切符を買って、バスや電車で移動できる。</translation>
     </message>
     <message>
         <source>I could help a newcomer to the country through every one of these situations.</source>
@@ -204,7 +204,7 @@
     <message>
         <source>I can defend my organisation&apos;s position politely against people who oppose it.</source>
         <extracomment>Page 4, row 8: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>反対する人に対して、自分の組織の立場を礼儀正しく弁護できる。</translation>
+        <translation>反対する人に対して、自分の組織の立場を礼儀正しく擁護できる。</translation>
     </message>
     <message>
         <source>I can deal with mishaps such as a social blunder, a traffic fine or a burst pipe.</source>

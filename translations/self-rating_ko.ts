@@ -31,7 +31,7 @@
     <message>
         <source>Restore</source>
         <extracomment>The maximise box of a maximised window, which gives it back its size, as a screen reader names it.</extracomment>
-        <translation>이전 크기로</translation>
+        <translation>이전 크기로 복원</translation>
     </message>
 </context>
 <context>
@@ -119,12 +119,12 @@
     <message>
         <source>I can take and pass on simple messages by telephone.</source>
         <extracomment>Page 3, row 2: one line of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>전화로 간단한 메시지를 받고 전해 줄 수 있다.</translation>
+        <translation>전화로 간단한 메시지를 받아서 전해 줄 수 있다.</translation>
     </message>
     <message>
         <source>I can tell the story of my life in brief, and talk about my plans.</source>
         <extracomment>Page 3, row 3: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>내가 살아온 이야기를 간단히 들려주고, 앞으로의 계획도 이야기할 수 있다.</translation>
+        <translation>내가 살아온 이야기를 간단히 들려주고, 앞으로의 계획에 대해서도 말할 수 있다.</translation>
     </message>
     <message>
         <source>I can describe the work I did recently and what I am doing now as a learner.</source>
@@ -149,7 +149,7 @@
     <message>
         <source>I could hire someone and agree with them on pay, working hours and duties.</source>
         <extracomment>Page 3, row 8: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>사람을 채용하고 그 사람과 급여, 근무 시간, 업무를 합의할 수 있다.</translation>
+        <translation>사람을 채용하고 그 사람과 급여, 근무 시간, 맡을 업무에 대해 합의할 수 있다.</translation>
     </message>
     <message>
         <source>My pronunciation is always easy to understand.</source>
@@ -159,7 +159,7 @@
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>이런 주제라면 원어민이 나를 위해 속도를 늦추지 않아도, 거의 매번 그들은 내 말을, 나는 그들의 말을 알아듣는다.</translation>
+        <translation>이런 주제라면 원어민이 나를 위해 천천히 말해 주지 않아도, 거의 매번 그들은 내 말을, 나는 그들의 말을 알아듣는다.</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
@@ -234,7 +234,7 @@
     <message>
         <source>I can always follow native speakers when they talk among themselves.</source>
         <extracomment>Page 5, row 2: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>원어민끼리 이야기할 때 언제나 따라갈 수 있다.</translation>
+        <translation>원어민끼리 나누는 대화를 언제나 따라갈 수 있다.</translation>
     </message>
     <message>
         <source>I understand jokes and plays on words, and I can make them too.</source>
@@ -279,7 +279,7 @@
     <message>
         <source>Native speakers treat me as one of themselves.</source>
         <extracomment>Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>원어민들은 나를 그들 중 한 사람으로 대한다.</translation>
+        <translation>원어민들은 나를 자기들 중 한 사람으로 대한다.</translation>
     </message>
     <message>
         <source>At times I feel more at ease in this language than in English.</source>

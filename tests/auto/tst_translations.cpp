@@ -34,7 +34,7 @@
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN"};
+const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "ja", "ko"};
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -313,6 +313,10 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "pt_BR" << Qt::LeftToRight;
     QTest::newRow("zh_CN") << "zh_CN"
                            << "zh_CN" << Qt::LeftToRight;
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "ja" << Qt::LeftToRight;
+    QTest::newRow("ko_KR") << "ko_KR"
+                           << "ko" << Qt::LeftToRight;
     // European Portuguese reads the Brazilian catalogue; Traditional Chinese, another script,
     // reads none.
     QTest::newRow("pt_PT") << "pt_PT"
@@ -733,8 +737,11 @@ void TranslationsTest::drawnFromTheProgramsFonts_data()
         QTest::addRow("zh_CN Form%d", form)
             << "zh_CN" << int(QChar::Script_Han)
             << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
-        QTest::addRow("ja Form%d", form)
+        QTest::addRow("ja hiragana Form%d", form)
             << "ja" << int(QChar::Script_Hiragana)
+            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
+        QTest::addRow("ja katakana Form%d", form)
+            << "ja" << int(QChar::Script_Katakana)
             << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
         QTest::addRow("ko Form%d", form)
             << "ko" << int(QChar::Script_Hangul)

@@ -12,6 +12,7 @@
 #include "web/language.h"
 #include "web/page.h"
 #include "windows/designs.h"
+#include "windows/placement.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -23,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using emscripten::val;
@@ -45,6 +47,8 @@ struct OpenWindowState
     // Minimised: the button that brings it back, and the control that had the focus.
     val taskButton = val::undefined();
     val focusBefore = val::undefined();
+    // Where the user moved its client area by the title bar, if they did.
+    std::optional<std::pair<int, int>> movedTo;
 };
 std::array<std::optional<OpenWindowState>, kWindowCount> g_openWindows;
 bool g_ended = false;
@@ -147,6 +151,14 @@ std::string ControlOf(const val &target)
         : control.call<std::string>("getAttribute", std::string("data-control"));
 }
 
+// Focus moves the keyboard's place and nothing else: the window has just been scrolled to its top.
+val FocusWithoutScrolling()
+{
+    val options = val::object();
+    options.set("preventScroll", true);
+    return options;
+}
+
 void Drop(val &event)
 {
     event.call<void>("preventDefault");
@@ -161,52 +173,40 @@ void End()
     ShowEnded();
 }
 
-// Moves the open window onto the viewport where its designed place would run off it, first up
-// and left and never off the top-left corner; scales it down to the viewport's width where it
-// cannot fit at all.
-void Fit(Window window)
+// The frame as web/style.css draws it around the client area of a window at its designed size: a
+// border of one pixel, and the title bar of 24 above.
+constexpr FrameMargins kFrameMargins = {1, 25, 1, 1};
+
+// Lays the open window out and puts it where the fitting rule (windows/placement.h) says; one
+// that opens is scrolled to its top.
+void Fit(Window window, bool opening = false)
 {
+    OpenWindowState &state = *g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
-    val frame = Element(window);
     const val view = val::global("window");
-    const double viewWidth = Document()["documentElement"]["clientWidth"].as<double>();
-    const double viewHeight = view["innerHeight"].as<double>();
-    // The frame as the style draws it around the client area: its border and title bar.
-    val client = frame.call<val>("querySelector", std::string(".client"));
-    val style = frame["style"];
-    if (g_openWindows[static_cast<std::size_t>(window)]->maximised) {
+    const Viewport viewport {Document()["documentElement"]["clientWidth"].as<int>(),
+                             view["innerHeight"].as<int>(),
+                             view.call<val>("matchMedia", std::string("(pointer: coarse)"))["matches"]
+                                 .as<bool>()};
+    PixelRect client = DesignedClient(design);
+    if (state.movedTo) {
+        client.left = state.movedTo->first;
+        client.top = state.movedTo->second;
+    }
+    const Placement placement = PlaceWindow(client, kFrameMargins, viewport, state.maximised);
+    val frame = state.element;
+    frame["classList"].call<void>("toggle", std::string("touch"),
+                                  placement.layout == WindowLayout::Touch);
+    val clientStyle = frame.call<val>("querySelector", std::string(".client"))["style"];
+    if (placement.layout == WindowLayout::Maximised) {
         // The client area grows to fill the viewport; its controls stay where they are.
-        const double aroundWidth
-            = frame["offsetWidth"].as<double>() - client["offsetWidth"].as<double>();
-        const double aroundHeight
-            = frame["offsetHeight"].as<double>() - client["offsetHeight"].as<double>();
-        client["style"].set("width", Px(static_cast<int>(viewWidth - aroundWidth)));
-        client["style"].set("height", Px(static_cast<int>(viewHeight - aroundHeight)));
-        style.set("left", std::string("0px"));
-        style.set("top", std::string("0px"));
-        style.set("transform", std::string(""));
-        return;
+        clientStyle.set("width", Px(viewport.width - kFrameMargins.left - kFrameMargins.right));
+        clientStyle.set("height", Px(viewport.height - kFrameMargins.top - kFrameMargins.bottom));
     }
-    const double width = frame["offsetWidth"].as<double>();
-    const double height = frame["offsetHeight"].as<double>();
-    double left = Pixels(design.client.left) - frame["clientLeft"].as<double>()
-        - client["offsetLeft"].as<double>();
-    double top = Pixels(design.client.top) - frame["clientTop"].as<double>()
-        - client["offsetTop"].as<double>();
-    double scale = 1;
-    if (width > viewWidth) {
-        scale = viewWidth / width;
-        left = 0;
-    } else if (left + width > viewWidth) {
-        left = viewWidth - width;
-    }
-    if (top + height * scale > viewHeight)
-        top = std::max(0.0, viewHeight - height * scale);
-    left = std::max(0.0, left);
-    top = std::max(0.0, top);
-    style.set("left", Px(static_cast<int>(left)));
-    style.set("top", Px(static_cast<int>(top)));
-    style.set("transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string(""));
+    frame["style"].set("left", Px(placement.left));
+    frame["style"].set("top", Px(placement.top));
+    if (opening)
+        view.call<void>("scrollTo", 0, placement.top);
 }
 
 void Maximise(Window window)
@@ -245,7 +245,7 @@ void Minimise(Window window)
     button.set("className", std::string("task"));
     button.call<void>("setAttribute", std::string("data-restores"), std::string(design.name));
     val icon = CreateElement("img");
-    icon.set("src", std::string("images/") + design.icon);
+    SetIcon(icon, design.icon);
     icon.set("alt", std::string(""));
     button.call<void>("appendChild", icon);
     button.call<void>("append", Translate(design.context, design.title));
@@ -301,11 +301,69 @@ bool PressesControl(const std::string &key)
     return key == " " || key == "Enter";
 }
 
+// A window being moved by its title bar: the frame, and where the press and the frame were.
+struct Drag
+{
+    Window window;
+    val frame = val::undefined();
+    double x;
+    double y;
+    int left;
+    int top;
+};
+std::optional<Drag> g_drag;
+// Whether the latest press was on a title bar (and not on one of its boxes).
+bool g_lastPressOnTitleBar = false;
+
+bool OnTitleBar(const val &target)
+{
+    return IsElement(target) && !target.call<val>("closest", std::string(".titlebar")).isNull()
+        && target.call<val>("closest", std::string("button")).isNull();
+}
+
+// A press on a window's title bar: the second of a double-click maximises or restores the
+// window, as on the desktop; any other starts moving it, unless it fills the viewport's width.
+void PressTitleBar(val &event, Window window, bool secondPress)
+{
+    OpenWindowState &state = *g_openWindows[static_cast<std::size_t>(window)];
+    if (secondPress) {
+        if (!state.element["classList"].call<bool>("contains", std::string("touch")))
+            Maximise(window);
+        return;
+    }
+    if (state.maximised || state.element["classList"].call<bool>("contains", std::string("touch")))
+        return;
+    const val style = state.element["style"];
+    g_drag = Drag {window, state.element, event["clientX"].as<double>(),
+                   event["clientY"].as<double>(), std::atoi(style["left"].as<std::string>().c_str()),
+                   std::atoi(style["top"].as<std::string>().c_str())};
+}
+
+// The pointer moving a window: its title bar stays within reach, below the viewport's top.
+void DragTo(const val &event)
+{
+    if (!g_drag)
+        return;
+    std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(g_drag->window)];
+    if (!state || !state->element.strictlyEquals(g_drag->frame)
+        || (event["buttons"].as<int>() & 1) == 0) {
+        g_drag.reset();
+        return;
+    }
+    const int left = g_drag->left + static_cast<int>(event["clientX"].as<double>() - g_drag->x);
+    const int top = std::max(0, g_drag->top + static_cast<int>(event["clientY"].as<double>() - g_drag->y));
+    state->element["style"].set("left", Px(left));
+    state->element["style"].set("top", Px(top));
+    state->movedTo = std::pair {left + kFrameMargins.left, top + kFrameMargins.top};
+}
+
 void OnPointerEvent(val &event, const std::string &type, const std::string &windowName)
 {
     const int button = event["button"].as<int>();
+    const val target = event["target"];
     if (type == "pointerdown") {
         g_dropClick = false;
+        g_drag.reset();
         const double timeStamp = event["timeStamp"].as<double>();
         const double x = event["clientX"].as<double>();
         const double y = event["clientY"].as<double>();
@@ -313,28 +371,56 @@ void OnPointerEvent(val &event, const std::string &type, const std::string &wind
             && timeStamp - g_lastPress.timeStamp < kDoubleClickInterval
             && std::abs(x - g_lastPress.x) <= kDoubleClickDistance
             && std::abs(y - g_lastPress.y) <= kDoubleClickDistance;
+        const bool onTitleBar = OnTitleBar(target);
+        const bool titleBarTwice = secondPress && g_lastPressOnTitleBar && onTitleBar;
         g_lastPress = {timeStamp, x, y, button};
+        g_lastPressOnTitleBar = onTitleBar && !titleBarTwice;
         if (!secondPress)
             g_clickWindow = windowName;
         g_droppedButtons[button] = g_clickWindow != windowName;
-        if (g_droppedButtons[button])
+        if (g_droppedButtons[button]) {
             Drop(event);
-        else
-            g_currentPressAt = timeStamp;
+            return;
+        }
+        g_currentPressAt = timeStamp;
+        const std::optional<Window> window = OpenWindowNamed(windowName);
+        if (window && onTitleBar && button == 0)
+            PressTitleBar(event, *window, titleBarTwice);
         return;
     }
+    if (type == "pointerup" || type == "pointercancel")
+        g_drag.reset();
     // The mouse's own press, the release, the click and the double-click go with their press.
     if (!g_droppedButtons[button]) {
-        // The frame's title bar and boxes take no focus: the keys stay with the control.
-        const val target = event["target"];
+        // The frame's title bar and boxes and the windows' labels take no focus: the keys stay
+        // with the control, and no text is selected.
         if (type == "mousedown" && IsElement(target)
-            && !target.call<val>("closest", std::string(".titlebar")).isNull())
+            && !target.call<val>("closest", std::string(".titlebar, .label")).isNull())
             event.call<void>("preventDefault");
         return;
     }
     if (type == "pointerup")
         g_dropClick = true;
     Drop(event);
+}
+
+// A press on a window's empty client area takes no focus, as on the desktop: the focus goes
+// back to the control that had it.
+void OnFocus(const val &event)
+{
+    const val target = event["target"];
+    if (!IsElement(target) || !target["classList"].call<bool>("contains", std::string("window")))
+        return;
+    const std::optional<Window> window = OpenWindowNamed(WindowOf(target));
+    if (!window)
+        return;
+    const val before = event["relatedTarget"];
+    if (IsElement(before) && target.call<bool>("contains", before)
+        && !before.call<val>("closest", std::string("[data-control]")).isNull())
+        before.call<void>("focus", FocusWithoutScrolling());
+    else
+        ControlElement(*window, DesignOf(*window).tabOrder.front())
+            .call<void>("focus", FocusWithoutScrolling());
 }
 
 void OnKeyEvent(val &event, const std::string &type, const std::string &windowName)
@@ -455,6 +541,14 @@ void OnEvent(val event)
         }
         return;
     }
+    if (type == "pointermove") {
+        DragTo(event);
+        return;
+    }
+    if (type == "focusin") {
+        OnFocus(event);
+        return;
+    }
     const std::string windowName = WindowOf(event["target"]);
     if (type == "keydown" || type == "keyup")
         OnKeyEvent(event, type, windowName);
@@ -477,8 +571,8 @@ EMSCRIPTEN_BINDINGS(selfrating)
 void ListenToInput()
 {
     const val listener = val::module_property("onEvent");
-    for (const char *type : {"pointerdown", "mousedown", "pointerup", "mouseup", "click",
-                             "dblclick", "keydown", "keyup"}) {
+    for (const char *type : {"pointerdown", "mousedown", "pointermove", "pointerup", "mouseup",
+                             "pointercancel", "click", "dblclick", "keydown", "keyup", "focusin"}) {
         Document().call<void>("addEventListener", std::string(type), listener, true);
     }
     val::global("window").call<void>("addEventListener", std::string("resize"), listener);
@@ -494,13 +588,14 @@ void OpenWindow(Window window)
     std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
     if (!state) {
-        state = OpenWindowState {BuildFrame(design), g_currentPressAt};
+        state = OpenWindowState {BuildFrame(design), g_currentPressAt, false, val::undefined(),
+                                 val::undefined(), std::nullopt};
         Desktop().call<void>("appendChild", state->element);
     } else if (!state->taskButton.isUndefined()) {
         Restore(design.name);
     }
-    Fit(window);
-    ControlElement(window, design.tabOrder.front()).call<void>("focus");
+    Fit(window, true);
+    ControlElement(window, design.tabOrder.front()).call<void>("focus", FocusWithoutScrolling());
     SetPageTitle(Translate(design.context, design.title));
 }
 

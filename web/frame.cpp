@@ -8,7 +8,7 @@
 
 #include "web/language.h"
 #include "web/page.h"
-#include "windows/placement.h"
+#include "rules/fit.h"
 
 #include <cmath>
 #include <utility>

@@ -4,7 +4,7 @@
 #include "web/page.h"
 
 #include "web/language.h"
-#include "windows/designs.h"
+#include "designs/designs.h"
 
 using emscripten::val;
 

@@ -11,8 +11,8 @@
 #include "web/frame.h"
 #include "web/language.h"
 #include "web/page.h"
-#include "windows/designs.h"
-#include "windows/placement.h"
+#include "designs/designs.h"
+#include "rules/fit.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -47,7 +47,7 @@ struct OpenWindowState
     // Minimised: the button that brings it back, and the control that had the focus.
     val taskButton = val::undefined();
     val focusBefore = val::undefined();
-    // Where the user moved its client area by the title bar, if they did.
+    // Where the user moved its frame by the title bar, if they did.
     std::optional<std::pair<int, int>> movedTo;
 };
 std::array<std::optional<OpenWindowState>, kWindowCount> g_openWindows;
@@ -175,36 +175,37 @@ void End()
 
 // The frame as web/style.css draws it around the client area of a window at its designed size: a
 // border of one pixel, and the title bar of 24 above.
-constexpr FrameMargins kFrameMargins = {1, 25, 1, 1};
+constexpr int kBorder = 1;
+constexpr int kTitleBar = 24;
 
-// Lays the open window out and puts it where the fitting rule (windows/placement.h) says; one
-// that opens is scrolled to its top.
+// Lays the open window out and puts it where the fitting rule (rules/fit.h) says; one that opens
+// is scrolled to its top.
 void Fit(Window window, bool opening = false)
 {
     OpenWindowState &state = *g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
     const val view = val::global("window");
-    const Viewport viewport {Document()["documentElement"]["clientWidth"].as<int>(),
-                             view["innerHeight"].as<int>(),
+    const Viewport viewport {Document()["documentElement"]["clientWidth"].as<double>(),
+                             view["innerHeight"].as<double>(),
                              view.call<val>("matchMedia", std::string("(pointer: coarse)"))["matches"]
                                  .as<bool>()};
-    PixelRect client = DesignedClient(design);
-    if (state.movedTo) {
-        client.left = state.movedTo->first;
-        client.top = state.movedTo->second;
-    }
-    const Placement placement = PlaceWindow(client, kFrameMargins, viewport, state.maximised);
+    const auto [left, top] = state.movedTo.value_or(
+        std::pair {Pixels(design.client.left) - kBorder, Pixels(design.client.top) - kBorder - kTitleBar});
+    const Area frameArea {static_cast<double>(left), static_cast<double>(top),
+                          static_cast<double>(Pixels(design.client.width) + 2 * kBorder),
+                          static_cast<double>(Pixels(design.client.height) + 2 * kBorder + kTitleBar)};
+    const Placement placement = PlaceInViewport(frameArea, viewport, state.maximised);
     val frame = state.element;
     frame["classList"].call<void>("toggle", std::string("touch"),
                                   placement.layout == WindowLayout::Touch);
-    val clientStyle = frame.call<val>("querySelector", std::string(".client"))["style"];
     if (placement.layout == WindowLayout::Maximised) {
         // The client area grows to fill the viewport; its controls stay where they are.
-        clientStyle.set("width", Px(viewport.width - kFrameMargins.left - kFrameMargins.right));
-        clientStyle.set("height", Px(viewport.height - kFrameMargins.top - kFrameMargins.bottom));
+        val clientStyle = frame.call<val>("querySelector", std::string(".client"))["style"];
+        clientStyle.set("width", Px(static_cast<int>(viewport.width) - 2 * kBorder));
+        clientStyle.set("height", Px(static_cast<int>(viewport.height) - 2 * kBorder - kTitleBar));
     }
-    frame["style"].set("left", Px(placement.left));
-    frame["style"].set("top", Px(placement.top));
+    frame["style"].set("left", Px(static_cast<int>(placement.left)));
+    frame["style"].set("top", Px(static_cast<int>(placement.top)));
     if (opening)
         view.call<void>("scrollTo", 0, placement.top);
 }
@@ -354,7 +355,7 @@ void DragTo(const val &event)
     const int top = std::max(0, g_drag->top + static_cast<int>(event["clientY"].as<double>() - g_drag->y));
     state->element["style"].set("left", Px(left));
     state->element["style"].set("top", Px(top));
-    state->movedTo = std::pair {left + kFrameMargins.left, top + kFrameMargins.top};
+    state->movedTo = std::pair {left, top};
 }
 
 void OnPointerEvent(val &event, const std::string &type, const std::string &windowName)

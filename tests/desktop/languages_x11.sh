@@ -49,4 +49,7 @@ LANG=pt_BR.UTF-8|$portuguese
 LANG=zh_CN.UTF-8|$chinese
 LANGUAGE=ja:zh_CN LANG=ja_JP.UTF-8|$chinese
 LANG=zh_TW.UTF-8|$english
+LANG=pt_PT.UTF-8|$portuguese
+LANG=zh_SG.UTF-8|$chinese
+LANGUAGE=it LANG=de_DE.UTF-8|$german
 CASES

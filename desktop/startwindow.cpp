@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/startwindow.h"
+#include "desktop/startwindow.h"
 
-#include "windows/controls.h"
-#include "windows/designs.h"
-#include "windows/fonts.h"
+#include "desktop/windowbuilder.h"
+#include "designs/designs.h"
+#include "desktop/fonts.h"
 
 #include <QCoreApplication>
 #include <QIcon>

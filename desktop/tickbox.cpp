@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/tickbox.h"
+#include "desktop/tickbox.h"
 
 bool TickBox::hitButton(const QPoint &pos) const
 {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/designs.h"
+#include "designs/designs.h"
 
 #include "content/credits.h"
 #include "content/statements.h"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/resultwindow.h"
+#include "desktop/resultwindow.h"
 
-#include "windows/controls.h"
-#include "windows/designs.h"
+#include "desktop/windowbuilder.h"
+#include "designs/designs.h"
 
 #include <QIcon>
 

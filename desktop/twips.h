@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "windows/designs.h"
+#include "designs/designs.h"
 
 #include <QRect>
 

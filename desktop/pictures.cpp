@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/pictures.h"
+#include "desktop/pictures.h"
 
 #include "content/images.h"
 

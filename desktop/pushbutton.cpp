@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/pushbutton.h"
+#include "desktop/pushbutton.h"
 
 #include <QKeyEvent>
 

@@ -1,32 +1,36 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/placement.h"
+#include "rules/fit.h"
 
 #include <algorithm>
 #include <numeric>
 
-PixelRect DesignedClient(const WindowDesign &design)
+Fitted FitOnto(const Area &window, const Area &available, Scaling scaling)
 {
-    return {Pixels(design.client.left), Pixels(design.client.top), Pixels(design.client.width),
-            Pixels(design.client.height)};
+    Fitted fitted {window.left, window.top, 1};
+    if (scaling == Scaling::DownToWidth && window.width > available.width && window.width > 0)
+        fitted.scale = available.width / window.width;
+    const double width = window.width * fitted.scale;
+    const double height = window.height * fitted.scale;
+    // Up and left first, then back down and right to the corner: a window larger than the area
+    // keeps its title bar and its top-left corner on it.
+    fitted.left = std::min(fitted.left, available.left + available.width - width);
+    fitted.top = std::min(fitted.top, available.top + available.height - height);
+    fitted.left = std::max(fitted.left, available.left);
+    fitted.top = std::max(fitted.top, available.top);
+    return fitted;
 }
 
-Placement PlaceWindow(const PixelRect &client, const FrameMargins &frame,
-                      const Viewport &viewport, bool maximised)
+Placement PlaceInViewport(const Area &window, const Viewport &viewport, bool maximised)
 {
-    const int width = client.width + frame.left + frame.right;
-    const int height = client.height + frame.top + frame.bottom;
     const bool phone = viewport.touch && std::min(viewport.width, viewport.height) < kPhoneSide;
-    if (width > viewport.width || phone)
+    if (window.width > viewport.width || phone)
         return {WindowLayout::Touch, 0, 0};
     if (maximised)
         return {WindowLayout::Maximised, 0, 0};
-    int left = client.left - frame.left;
-    int top = client.top - frame.top;
-    left = std::max(0, std::min(left, viewport.width - width));
-    top = std::max(0, std::min(top, viewport.height - height));
-    return {WindowLayout::Designed, left, top};
+    const Fitted fitted = FitOnto(window, {0, 0, viewport.width, viewport.height}, Scaling::None);
+    return {WindowLayout::Designed, fitted.left, fitted.top};
 }
 
 std::vector<std::vector<std::size_t>> TouchRows(const WindowDesign &design)
@@ -50,9 +54,10 @@ std::vector<std::vector<std::size_t>> TouchRows(const WindowDesign &design)
         }
         rows.push_back({index});
     }
-    for (std::vector<std::size_t> &row : rows)
+    for (std::vector<std::size_t> &row : rows) {
         std::stable_sort(row.begin(), row.end(), [&](std::size_t a, std::size_t b) {
             return controls[a].place.left < controls[b].place.left;
         });
+    }
     return rows;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-#include "windows/fonts.h"
+#include "desktop/fonts.h"
 
 #include <QImage>
 #include <QPainter>

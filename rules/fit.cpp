@@ -47,7 +47,8 @@ std::vector<std::vector<std::size_t>> TouchRows(const WindowDesign &design)
         const int middle = place.top + place.height / 2;
         if (!rows.empty()) {
             const Twips &first = controls[rows.back().front()].place;
-            if (middle >= first.top && middle < first.top + first.height) {
+            if (place.top == first.top
+                || (middle >= first.top && middle < first.top + first.height)) {
                 rows.back().push_back(index);
                 continue;
             }

@@ -73,6 +73,7 @@ Placement PlaceInViewport(const Area &window, const Viewport &viewport, bool max
 
 // The rows of a window laid out for touch, from the top down, each a list of indices into
 // design.controls from the left (from the right where the language runs right to left): the
-// controls in order of their designed tops, each joining the row above where its middle lies
-// within the height of that row's first control, as a statement joins its tick box.
+// controls in order of their designed tops, each joining the row above where it has the same top
+// as that row's first control or its middle lies within that control's height, as a statement
+// joins its tick box.
 std::vector<std::vector<std::size_t>> TouchRows(const WindowDesign &design);

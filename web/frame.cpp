@@ -6,9 +6,9 @@
 
 #include "web/frame.h"
 
+#include "rules/fit.h"
 #include "web/language.h"
 #include "web/page.h"
-#include "rules/fit.h"
 
 #include <cmath>
 #include <utility>
@@ -186,9 +186,9 @@ void PlaceForTouch(const WindowDesign &design, val &client)
                 const ControlDesign &control = design.controls[index];
                 const int middle = control.place.left + control.place.width / 2;
                 const char *justify = control.kind == ControlKind::Label ? "stretch"
-                    : middle * 3 < design.client.width                  ? "start"
-                    : middle * 3 > design.client.width * 2              ? "end"
-                                                                        : "center";
+                    : middle * 3 < design.client.width                   ? "start"
+                    : middle * 3 > design.client.width * 2               ? "end"
+                                                                         : "center";
                 place(index, "1 / -1", justify);
             }
         }

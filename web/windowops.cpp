@@ -8,11 +8,11 @@
 
 #include "flow/windowops.h"
 
+#include "designs/designs.h"
+#include "rules/fit.h"
 #include "web/frame.h"
 #include "web/language.h"
 #include "web/page.h"
-#include "designs/designs.h"
-#include "rules/fit.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -185,15 +185,15 @@ void Fit(Window window, bool opening = false)
     OpenWindowState &state = *g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
     const val view = val::global("window");
-    const Viewport viewport {Document()["documentElement"]["clientWidth"].as<double>(),
-                             view["innerHeight"].as<double>(),
-                             view.call<val>("matchMedia", std::string("(pointer: coarse)"))["matches"]
-                                 .as<bool>()};
-    const auto [left, top] = state.movedTo.value_or(
-        std::pair {Pixels(design.client.left) - kBorder, Pixels(design.client.top) - kBorder - kTitleBar});
-    const Area frameArea {static_cast<double>(left), static_cast<double>(top),
-                          static_cast<double>(Pixels(design.client.width) + 2 * kBorder),
-                          static_cast<double>(Pixels(design.client.height) + 2 * kBorder + kTitleBar)};
+    const Viewport viewport {
+        Document()["documentElement"]["clientWidth"].as<double>(), view["innerHeight"].as<double>(),
+        view.call<val>("matchMedia", std::string("(pointer: coarse)"))["matches"].as<bool>()};
+    const auto [left, top] = state.movedTo.value_or(std::pair {
+        Pixels(design.client.left) - kBorder, Pixels(design.client.top) - kBorder - kTitleBar});
+    const Area frameArea {
+        static_cast<double>(left), static_cast<double>(top),
+        static_cast<double>(Pixels(design.client.width) + 2 * kBorder),
+        static_cast<double>(Pixels(design.client.height) + 2 * kBorder + kTitleBar)};
     const Placement placement = PlaceInViewport(frameArea, viewport, state.maximised);
     val frame = state.element;
     frame["classList"].call<void>("toggle", std::string("touch"),
@@ -335,8 +335,11 @@ void PressTitleBar(val &event, Window window, bool secondPress)
     if (state.maximised || state.element["classList"].call<bool>("contains", std::string("touch")))
         return;
     const val style = state.element["style"];
-    g_drag = Drag {window, state.element, event["clientX"].as<double>(),
-                   event["clientY"].as<double>(), std::atoi(style["left"].as<std::string>().c_str()),
+    g_drag = Drag {window,
+                   state.element,
+                   event["clientX"].as<double>(),
+                   event["clientY"].as<double>(),
+                   std::atoi(style["left"].as<std::string>().c_str()),
                    std::atoi(style["top"].as<std::string>().c_str())};
 }
 
@@ -352,7 +355,8 @@ void DragTo(const val &event)
         return;
     }
     const int left = g_drag->left + static_cast<int>(event["clientX"].as<double>() - g_drag->x);
-    const int top = std::max(0, g_drag->top + static_cast<int>(event["clientY"].as<double>() - g_drag->y));
+    const int top
+        = std::max(0, g_drag->top + static_cast<int>(event["clientY"].as<double>() - g_drag->y));
     state->element["style"].set("left", Px(left));
     state->element["style"].set("top", Px(top));
     state->movedTo = std::pair {left, top};
@@ -589,8 +593,8 @@ void OpenWindow(Window window)
     std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
     if (!state) {
-        state = OpenWindowState {BuildFrame(design), g_currentPressAt, false, val::undefined(),
-                                 val::undefined(), std::nullopt};
+        state = OpenWindowState {BuildFrame(design), g_currentPressAt, false,
+                                 val::undefined(),   val::undefined(), std::nullopt};
         Desktop().call<void>("appendChild", state->element);
     } else if (!state->taskButton.isUndefined()) {
         Restore(design.name);

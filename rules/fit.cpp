@@ -33,6 +33,14 @@ Placement PlaceInViewport(const Area &window, const Viewport &viewport, bool max
     return {WindowLayout::Designed, fitted.left, fitted.top};
 }
 
+Fitted MovedBy(const Area &window, double dx, double dy, const Viewport &viewport)
+{
+    const double reach = std::min(kFrameInReach, window.width);
+    const double left
+        = std::clamp(window.left + dx, reach - window.width, std::max(0.0, viewport.width - reach));
+    return {left, std::max(0.0, window.top + dy), 1};
+}
+
 std::vector<std::vector<std::size_t>> TouchRows(const WindowDesign &design)
 {
     const std::vector<ControlDesign> &controls = design.controls;

@@ -71,6 +71,15 @@ inline constexpr double kPhoneSide = 600;
 // frame was designed, or moved by the user, to stand.
 Placement PlaceInViewport(const Area &window, const Viewport &viewport, bool maximised);
 
+// How much of a frame that the user moves by its title bar stays within the viewport's width.
+inline constexpr double kFrameInReach = 48;
+
+// Where a frame (at window) goes when the pointer that holds its title bar has moved by dx, dy:
+// with the pointer, but never above the viewport's top, and never so far to the side that less
+// than kFrameInReach of it is left within the viewport's width, so that the title bar stays within
+// reach.
+Fitted MovedBy(const Area &window, double dx, double dy, const Viewport &viewport);
+
 // The rows of a window laid out for touch, from the top down, each a list of indices into
 // design.controls from the left (from the right where the language runs right to left): the
 // controls in order of their designed tops, each joining the row above where it has the same top

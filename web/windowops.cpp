@@ -343,7 +343,7 @@ void PressTitleBar(val &event, Window window, bool secondPress)
                    std::atoi(style["top"].as<std::string>().c_str())};
 }
 
-// The pointer moving a window: its title bar stays within reach, below the viewport's top.
+// The pointer moving a window, as the fitting rule says (rules/fit.h).
 void DragTo(const val &event)
 {
     if (!g_drag)
@@ -354,9 +354,15 @@ void DragTo(const val &event)
         g_drag.reset();
         return;
     }
-    const int left = g_drag->left + static_cast<int>(event["clientX"].as<double>() - g_drag->x);
-    const int top
-        = std::max(0, g_drag->top + static_cast<int>(event["clientY"].as<double>() - g_drag->y));
+    const val view = val::global("window");
+    const Area frame {static_cast<double>(g_drag->left), static_cast<double>(g_drag->top),
+                      state->element["offsetWidth"].as<double>(), 0};
+    const Fitted moved = MovedBy(frame, event["clientX"].as<double>() - g_drag->x,
+                                 event["clientY"].as<double>() - g_drag->y,
+                                 {Document()["documentElement"]["clientWidth"].as<double>(),
+                                  view["innerHeight"].as<double>(), false});
+    const int left = static_cast<int>(moved.left);
+    const int top = static_cast<int>(moved.top);
     state->element["style"].set("left", Px(left));
     state->element["style"].set("top", Px(top));
     state->movedTo = std::pair {left, top};

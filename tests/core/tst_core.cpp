@@ -420,6 +420,30 @@ void PlacementHolds()
     }
 }
 
+void MovingHolds()
+{
+    const Viewport viewport {1000, 700, false};
+    const struct
+    {
+        const char *name;
+        double dx;
+        double dy;
+        double left;
+        double top;
+    } cases[] = {
+        {"with the pointer", 60, 45, 160, 145},
+        {"never above the top", 0, -500, 100, 0},
+        {"to the right, no further than its reach", 2000, 0, 952, 100},
+        {"to the left, no further than its reach", -2000, 0, 48 - 463, 100},
+    };
+    for (const auto &test : cases) {
+        const Fitted moved = MovedBy({100, 100, 463, 506}, test.dx, test.dy, viewport);
+        Check(moved.left == test.left && moved.top == test.top,
+              std::string("moved: ") + test.name + ": at " + std::to_string(moved.left) + ", "
+                  + std::to_string(moved.top));
+    }
+}
+
 // The rows of a window laid out for touch, by the controls' names.
 std::string RowsOf(Window window)
 {
@@ -543,6 +567,7 @@ int main()
     DesktopLanguagesFollowTheEnvironment();
     FitHolds();
     PlacementHolds();
+    MovingHolds();
     TouchRowsHold();
     SpokenTextsHold();
     FontStandInsHold();

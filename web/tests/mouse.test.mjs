@@ -115,6 +115,15 @@ describe("the title bar", () => {
         await user.session.send("Input.dispatchMouseEvent",
             { type: "mouseMoved", x: 10, y: 10, buttons: 0, timestamp: user.later(0.05) });
         assert.deepEqual(await frameBox(page), [left + 60, top + 45, width, height]);
+        // Dragged far off to the right and above the top, the title bar stays within reach.
+        const [x2, y2] = await h.centreOf(page, "#Form8 .title");
+        await user.mouse("down", x2, y2);
+        await user.session.send("Input.dispatchMouseEvent", {
+            type: "mouseMoved", x: x2 + 3000, y: y2 - 3000, button: "left", buttons: 1,
+            timestamp: user.later(0.05),
+        });
+        await user.mouse("up", x2 + 3000, y2 - 3000, { after: 0.05 });
+        assert.deepEqual(await frameBox(page), [1000 - 48, 0, width, height]);
         await page.close();
     });
 

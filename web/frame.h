@@ -23,6 +23,3 @@ void SetIcon(emscripten::val &image, const char *icon);
 
 // A CSS length in pixels.
 std::string Px(int pixels);
-
-// The text with a place marker ("%1") filled in.
-std::string Filled(std::string text, const char *marker, const std::string &value);

@@ -444,6 +444,35 @@ void MovingHolds()
     }
 }
 
+void SecondPressHolds()
+{
+    const auto press = [](std::uint64_t button, double time, double x) {
+        InputEvent event;
+        event.kind = InputKind::ButtonPress;
+        event.code = button;
+        event.time = time;
+        event.arrived = time;
+        event.x = x;
+        return event;
+    };
+    const struct
+    {
+        const char *name;
+        InputEvent later;
+        bool second;
+    } cases[] = {
+        {"the same button soon after", press(1, 1399, 5), true},
+        {"at the interval", press(1, 1400, 0), false},
+        {"another button", press(2, 1100, 0), false},
+        {"too far away", press(1, 1100, 6), false},
+        {"before the first", press(1, 900, 0), false},
+    };
+    for (const auto &test : cases) {
+        Check(IsSecondPress(press(1, 1000, 0), test.later, {400, 5}) == test.second,
+              std::string("second press: ") + test.name);
+    }
+}
+
 // The rows of a window laid out for touch, by the controls' names.
 std::string RowsOf(Window window)
 {
@@ -568,6 +597,7 @@ int main()
     FitHolds();
     PlacementHolds();
     MovingHolds();
+    SecondPressHolds();
     TouchRowsHold();
     SpokenTextsHold();
     FontStandInsHold();

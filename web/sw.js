@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Keeps every file of the site, fetched once when the worker is installed, and answers from that
-// copy: the program runs with no network after its first visit. tools/web fills in the files and
-// a digest of their contents, so that a new build replaces the old copy.
+// copy: the program runs with no network after its first visit. The faces of one language alone
+// (fonts/LANGUAGE/) are kept as the page in that language first fetches them. tools/web fills in
+// the files and a digest of their contents, so that a new build replaces the old copy.
 const CACHE = "self-rating-@DIGEST@";
 const FILES = [@FILES@];
 
@@ -21,7 +22,12 @@ self.addEventListener("fetch", (event) => {
     if (event.request.method !== "GET") {
         return;
     }
-    event.respondWith(caches.open(CACHE)
-        .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-        .then((cached) => cached || fetch(event.request)));
+    const ownFace = /\/fonts\/[^/]+\//.test(new URL(event.request.url).pathname);
+    event.respondWith(caches.open(CACHE).then((cache) => cache.match(event.request, { ignoreSearch: true })
+        .then((cached) => cached || fetch(event.request).then((response) => {
+            if (ownFace && response.ok) {
+                cache.put(event.request, response.clone());
+            }
+            return response;
+        }))));
 });

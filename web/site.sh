@@ -48,6 +48,9 @@ cp "$root"/web/index.html "$root"/web/style.css "$root"/web/loader.js \
     "$root"/web/manifest.webmanifest "$site/"
 cp "$root"/content/images/*.ico "$root"/content/images/*.gif "$root"/content/images/smiley-*.png \
     "$site/images/"
+# The windows' icons one size to a file, for the frames' title bars.
+python3 "$root"/web/icons.py "$site/images" "$root"/content/images/smiley.ico \
+    "$root"/content/images/sheet.ico "$root"/content/images/tickmark.ico
 # The service worker keeps every file of the site but itself, under a name that changes with
 # their contents: all of them when it is installed, but for the faces of one language alone
 # (fonts/LANGUAGE/), which it keeps as the page in that language fetches them.

@@ -581,6 +581,9 @@ void OpenWindow(Window window)
 {
     std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
+    // Past the start window, a pass is under way: leaving the page would lose it.
+    if (window != Window::Form0)
+        AskBeforeLeaving(true);
     if (!state) {
         state.emplace();
         state->element = BuildFrame(design);
@@ -589,7 +592,15 @@ void OpenWindow(Window window)
         Restore(design.name);
     }
     Fit(window, true);
-    ControlElement(window, design.tabOrder.front()).call<void>("focus", FocusWithoutScrolling());
+    val first = ControlElement(window, design.tabOrder.front());
+    if (Document()["activeElement"].call<bool>("closest", std::string("[data-window]"))) {
+        first.call<void>("focus", FocusWithoutScrolling());
+    } else {
+        // Opened from no window, or in place of one that has gone: the focus moves into it from
+        // the page, so that a screen reader says which window it is before the control.
+        FocusDesktop();
+        FocusOnceTold(first["id"].as<std::string>());
+    }
     SetPageTitle(Translate(design.context, design.title));
 }
 
@@ -597,6 +608,11 @@ void CloseWindow(Window window)
 {
     std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     if (state) {
+        // The focus leaves the window for the page around it before the window goes: a screen
+        // reader then tells the next window it lands in with its title and description, as it
+        // tells a window that opens on the desktop, rather than dropping all but the control.
+        if (state->element.call<bool>("contains", Document()["activeElement"]))
+            FocusDesktop();
         RemoveTaskButton(*state);
         state->element.call<void>("remove");
         state.reset();

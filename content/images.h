@@ -8,7 +8,7 @@
 
 // One image of the program's pictures (an icon file holds several), as premultiplied 32-bit
 // ARGB pixels, row by row. The pictures are decoded while the program is built
-// (content/images/bake.cpp), so that showing them loads no image reader.
+// (desktop/bakepictures.cpp), so that showing them loads no image reader.
 struct ImagePixels
 {
     const char *file; // the picture file's resource path, such as ":/content/images/emblem.ico"

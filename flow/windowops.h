@@ -10,8 +10,8 @@
 // The window operations: the flow's handlers and the rating reach the windows through these
 // alone. They reach windows and controls by name and know nothing of what a click means. Every
 // window they open lies on its screen and takes input only while it is the open one: on the
-// desktop (flow/windowops.cpp, over Qt) through the input guard that they install on it
-// (flow/inputguard.h); the browser build has its own (web/windowops.cpp). What sets the program
+// desktop (desktop/windowops.cpp, over Qt) through the input guard that they install on it
+// (desktop/inputguard.h); the browser build has its own (web/windowops.cpp). What sets the program
 // up on the desktop before the first window opens (the window system, the language, the font
 // substitutes and the screen readers' view of the windows) is desktop/'s.
 

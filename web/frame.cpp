@@ -6,26 +6,33 @@
 
 #include "web/frame.h"
 
+#include "rules/fit.h"
 #include "web/language.h"
 #include "web/page.h"
+#include "content/translatable.h"
+#include "rules/fontstandins.h"
+#include "rules/spoken.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 using emscripten::val;
 
+void SetIcon(val &image, const char *icon)
+{
+    // The files that web/icons.py cuts from the icon, one per size.
+    const std::string name = std::string(icon).substr(0, std::string(icon).rfind('.'));
+    image.set("src", "images/" + name + "-16.ico");
+    image.set("srcset", "images/" + name + "-16.ico 1x, images/" + name + "-32.ico 2x");
+    image.set("width", 16);
+    image.set("height", 16);
+}
+
 std::string Px(int pixels)
 {
     return std::to_string(pixels) + "px";
-}
-
-// The text with "%1" (or another place marker) filled in.
-std::string Filled(std::string text, const char *marker, const std::string &value)
-{
-    const std::size_t at = text.find(marker);
-    if (at != std::string::npos)
-        text.replace(at, std::string(marker).size(), value);
-    return text;
 }
 
 val CreateElement(const char *tag)
@@ -35,15 +42,27 @@ val CreateElement(const char *tag)
 
 namespace {
 
+// The page's own faces (web/style.css), each cut from the face of that name.
+const char *PageFace(const std::string &face)
+{
+    if (face == "Liberation Sans")
+        return "\"Self-rating Sans\"";
+    if (face == "DejaVu Sans")
+        return "\"Self-rating Wide\"";
+    if (face == "WenQuanYi Micro Hei")
+        return "\"Self-rating Chinese\"";
+    std::fprintf(stderr, "The page carries no face %s\n", face.c_str());
+    std::abort();
+}
+
 std::string FontCss(const FontDesign &font)
 {
     const long pixels = std::lround(font.points * 96.0 / 72.0);
-    // The faces the program ships stand in for the designs' (web/style.css): Liberation Sans has
-    // Arial's metrics, DejaVu Sans was drawn after Verdana's wide shapes and carries Arabic, and
-    // WenQuanYi Micro Hei carries Chinese.
-    const std::string family = std::string(font.family) == kVerdana
-        ? "\"Self-rating Wide\", \"Self-rating Chinese\", sans-serif"
-        : "\"Self-rating Sans\", \"Self-rating Wide\", \"Self-rating Chinese\", sans-serif";
+    // The faces that stand in for the designs' (rules/fontstandins.h), as the page carries them.
+    std::string family;
+    for (const char *face : FontStandIns(font.family))
+        family += std::string(PageFace(face)) + ", ";
+    family += "sans-serif";
     return std::string(font.bold ? "bold " : "") + std::to_string(pixels) + "px " + family;
 }
 
@@ -102,6 +121,8 @@ val BuildControl(const WindowDesign &design, const ControlDesign &control)
         element.set("spellcheck", false);
         element.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
         element.call<void>("setAttribute", std::string("aria-label"), Translated(design, control));
+        // A level ("4+") reads from left to right in every language.
+        element.set("dir", std::string("ltr"));
         break;
     case ControlKind::Picture: {
         // The area cuts the picture off at its edges; the picture itself is shown unscaled.
@@ -125,13 +146,61 @@ val BuildControl(const WindowDesign &design, const ControlDesign &control)
     element.call<void>("setAttribute", std::string("data-control"), std::string(control.name));
     Place(element, control.place, design.client);
     val style = element["style"];
-    if (control.kind != ControlKind::TickBox && control.kind != ControlKind::Picture)
+    if (control.kind != ControlKind::TickBox && control.kind != ControlKind::Picture) {
         style.set("font", FontCss(control.font));
+        // Laid out for touch, the style draws no text smaller than a finger's reading size.
+        style.call<void>("setProperty", std::string("--designed-size"),
+                         Px(static_cast<int>(std::lround(control.font.points * 96.0 / 72.0))));
+    }
     if (control.alignment == TextAlignment::Centre)
         style.set("textAlign", std::string("center"));
     if (control.red)
         style.set("color", std::string("rgb(255, 0, 0)"));
     return element;
+}
+
+// Where each control goes in the window laid out for touch: a grid of four columns, the outer
+// two as wide as a finger, row after row as TouchRows gives them. A control alone in its row
+// spans the whole width (a label) or stands where its middle was designed to be (at the start,
+// the middle or the end); a tick box or picture takes an outer column beside its text.
+void PlaceForTouch(const WindowDesign &design, val &client)
+{
+    const val elements = client["children"];
+    int gridRow = 0;
+    for (const std::vector<std::size_t> &row : TouchRows(design)) {
+        const auto place = [&](std::size_t index, const char *columns, const char *justify) {
+            val style = elements[index]["style"];
+            style.set("gridRow", std::to_string(gridRow));
+            style.set("gridColumn", std::string(columns));
+            style.set("justifySelf", std::string(justify));
+        };
+        const auto kindOf = [&](std::size_t index) { return design.controls[index].kind; };
+        if (row.size() == 2 && kindOf(row[0]) == ControlKind::TickBox) {
+            ++gridRow;
+            place(row[0], "1", "start");
+            place(row[1], "2 / -1", "stretch");
+        } else if (row.size() == 2) {
+            ++gridRow;
+            place(row[0], "1 / 3", kindOf(row[0]) == ControlKind::Label ? "stretch" : "start");
+            place(row[1], "3 / -1", kindOf(row[1]) == ControlKind::Label ? "stretch" : "end");
+        } else if (row.size() == 3) {
+            ++gridRow;
+            place(row[0], "1", "center");
+            place(row[1], "2 / 4", "stretch");
+            place(row[2], "4", "center");
+        } else {
+            for (const std::size_t index : row) {
+                ++gridRow;
+                const ControlDesign &control = design.controls[index];
+                const int middle = control.place.left + control.place.width / 2;
+                const char *justify = control.kind == ControlKind::Label ? "stretch"
+                    : middle * 3 < design.client.width                   ? "start"
+                    : middle * 3 > design.client.width * 2               ? "end"
+                                                                         : "center";
+                place(index, "1 / -1", justify);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -152,7 +221,7 @@ val BuildFrame(const WindowDesign &design)
     titleBar.set("className", std::string("titlebar"));
     val icon = CreateElement("img");
     icon.set("className", std::string("icon"));
-    icon.set("src", std::string("images/") + design.icon);
+    SetIcon(icon, design.icon);
     icon.set("alt", std::string(""));
     icon.set("draggable", false);
     val title = CreateElement("h1");
@@ -180,20 +249,14 @@ val BuildFrame(const WindowDesign &design)
     client["style"].set("height", Px(Pixels(design.client.height)));
     for (const ControlDesign &control : design.controls)
         client.call<void>("appendChild", BuildControl(design, control));
+    PlaceForTouch(design, client);
 
     // What a screen reader says of the window as it opens, after its title: shown nowhere.
     val description = CreateElement("span");
     description.set("className", std::string("description"));
     description.set("id", std::string(design.name) + "-description");
     description.set("hidden", true);
-    if (design.description) {
-        std::string text = Translate(design.context, design.description);
-        if (design.window != Window::Form0 && design.window != Window::Form8) {
-            text = Filled(Filled(text, "%1", std::to_string(static_cast<int>(design.window))), "%2",
-                          std::to_string(kPageCount));
-        }
-        description.set("textContent", text);
-    }
+    description.set("textContent", WindowDescription(design));
     frame.call<void>("setAttribute", std::string("aria-describedby"),
                      std::string(design.name) + "-description");
     frame.call<void>("appendChild", description);

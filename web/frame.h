@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "windows/designs.h"
+#include "designs/designs.h"
 
 #include <emscripten/val.h>
 
@@ -17,8 +17,9 @@ emscripten::val BuildFrame(const WindowDesign &design);
 
 emscripten::val CreateElement(const char *tag);
 
+// Shows a window's icon (a file in content/images/) at 16 pixels in the image: its own 16-pixel
+// image, not the larger one scaled down.
+void SetIcon(emscripten::val &image, const char *icon);
+
 // A CSS length in pixels.
 std::string Px(int pixels);
-
-// The text with a place marker ("%1") filled in.
-std::string Filled(std::string text, const char *marker, const std::string &value);

@@ -13,7 +13,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 lupdate, root = sys.argv[1], pathlib.Path(sys.argv[2])
-sources = [str(root / folder) for folder in ("content", "flow", "rating", "windows")]
+sources = [str(root / folder) for folder in ("content", "designs", "desktop", "flow", "rating", "rules")]
 
 
 def texts(catalogue):

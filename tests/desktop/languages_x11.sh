@@ -13,6 +13,8 @@ arabic="قيّم نفسك" # the Arabic catalogue's title of the start window an
 german="Schätzen Sie sich selbst ein" # and the German one
 portuguese="Avalie-se"
 chinese="自我评估"
+japanese="自己評価"
+korean="자기 평가"
 italian="Valuta il tuo livello"
 polish="Oceń swój poziom"
 russian="Оцените свой уровень"
@@ -50,8 +52,15 @@ LC_ALL=C.UTF-8 LANGUAGE=ar|$english
 LANG=C LANGUAGE=ar:de|$english
 LANG=pt_BR.UTF-8|$portuguese
 LANG=zh_CN.UTF-8|$chinese
-LANGUAGE=ja:zh_CN LANG=ja_JP.UTF-8|$chinese
+LANGUAGE=zh_TW:zh_CN LANG=zh_TW.UTF-8|$chinese
+LANG=ja_JP.UTF-8|$japanese
+LANGUAGE=ja_JP:de LANG=en_US.UTF-8|$japanese
+LANG=ko_KR.UTF-8|$korean
+LANGUAGE=ko:ja LANG=ja_JP.UTF-8|$korean
 LANG=zh_TW.UTF-8|$english
+LANG=pt_PT.UTF-8|$portuguese
+LANG=zh_SG.UTF-8|$chinese
+LANGUAGE=hr LANG=de_DE.UTF-8|$german
 LANG=it_IT.UTF-8|$italian
 LANGUAGE=sw:it_CH LANG=de_CH.UTF-8|$italian
 LANG=pl_PL.UTF-8|$polish

@@ -84,7 +84,9 @@ export function windows(page) {
 export async function waitForWindow(page, name) {
     await page.waitForFunction((wanted) => {
         const frames = document.querySelectorAll("[data-window]");
-        return frames.length === 1 && frames[0].dataset.window === wanted;
+        // A window that opens in place of another takes the focus from the page a moment later.
+        return frames.length === 1 && frames[0].dataset.window === wanted
+            && document.activeElement !== document.getElementById("desktop");
     }, { timeout: limit }, name);
 }
 

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Self-rating Team
+# SPDX-License-Identifier: MIT
+# The static site around the program that CMake has built (web/web.cmake): the fonts cut down
+# to the characters the program shows, the pages, the pictures, the service worker with the list
+# of every file, and the zip of it all, the same bytes from the same tree.
+# Usage: site.sh SOURCE_DIR VERSION PROGRAM_DIR BUILD_DIR ZIP
+set -euo pipefail
+root=$1 version=$2 program=$3 out=$4 zip=$5
+site=$out/site
+: "${SOURCE_DATE_EPOCH:?the build time}"
+
+rm -rf "$site"
+mkdir -p "$site/fonts" "$site/images"
+cp "$program/self-rating.js" "$program/self-rating.wasm" "$site/"
+
+# The fonts, cut down to the characters of Latin-1 and Latin Extended-A (Polish), Cyrillic
+# (Russian), punctuation and Arabic, as WOFF2.
+unicodes="U+0020-007E,U+00A0-017F,U+0400-045F,U+2000-206F,U+20AC,U+2715,U+0600-06FF,U+FB50-FDFF,U+FE70-FEFF"
+for face in /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf \
+    /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf; do
+    name=$(basename "$face" .ttf)
+    pyftsubset "$face" --unicodes="$unicodes" --layout-features='*' \
+        --output-file="$out/$name.ttf" 2>/dev/null
+    woff2_compress "$out/$name.ttf" >/dev/null 2>&1
+    mv "$out/$name.woff2" "$site/fonts/"
+done
+# WenQuanYi Micro Hei, for each language whose texts use its Chinese characters, kana or Hangul
+# (web/catalogues.py lists them in cuts/), cut down to the characters of that language's texts
+# and CJK punctuation, into fonts/LANGUAGE/: a page in that language fetches its own alone, and
+# the service worker keeps it once fetched.
+for cut in "$out"/cuts/*.txt; do
+    [ -e "$cut" ] || continue
+    language=$(basename "$cut" .txt)
+    mkdir -p "$site/fonts/$language"
+    pyftsubset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0 \
+        --text-file="$cut" --unicodes="U+3000-303F,U+FF01-FF5E" \
+        --layout-features='*' --output-file="$out/WenQuanYiMicroHei-$language.ttf" 2>/dev/null
+    woff2_compress "$out/WenQuanYiMicroHei-$language.ttf" >/dev/null 2>&1
+    mv "$out/WenQuanYiMicroHei-$language.woff2" "$site/fonts/$language/WenQuanYiMicroHei.woff2"
+done
+cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/Liberation-LICENSE.txt"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$site/fonts/DejaVu-LICENSE.txt"
+cp /usr/share/doc/fonts-wqy-microhei/copyright "$site/fonts/WenQuanYi-LICENSE.txt"
+
+cp "$root"/web/index.html "$root"/web/style.css "$root"/web/loader.js \
+    "$root"/web/manifest.webmanifest "$site/"
+cp "$root"/content/images/*.ico "$root"/content/images/*.gif "$root"/content/images/smiley-*.png \
+    "$site/images/"
+# The windows' icons one size to a file, for the frames' title bars.
+python3 "$root"/web/icons.py "$site/images" "$root"/content/images/smiley.ico \
+    "$root"/content/images/sheet.ico "$root"/content/images/tickmark.ico
+# The service worker keeps every file of the site but itself, under a name that changes with
+# their contents: all of them when it is installed, but for the faces of one language alone
+# (fonts/LANGUAGE/), which it keeps as the page in that language fetches them.
+files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
+digest=$(cd "$site" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
+list=$(echo "./"; echo "$files" | grep -v '^fonts/[^/]*/')
+list=$(echo "$list" | sed 's/.*/"&"/' | paste -sd, -)
+sed -e "s|@DIGEST@|$version-$digest|" -e "s|@FILES@|$list|" "$root/web/sw.js" > "$site/sw.js"
+
+# The same bytes from the same tree: file times from the build time, names in order.
+find "$site" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+mkdir -p "$(dirname "$zip")"
+rm -f "$zip"
+(cd "$site" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$zip" -@)
+echo "web: $zip ($(du -k "$zip" | cut -f1) KB)"

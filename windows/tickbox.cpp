@@ -1,9 +1,0 @@
-// SPDX-FileCopyrightText: 2026 The Self-rating Team
-// SPDX-License-Identifier: MIT
-
-#include "windows/tickbox.h"
-
-bool TickBox::hitButton(const QPoint &pos) const
-{
-    return rect().contains(pos);
-}

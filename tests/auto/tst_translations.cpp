@@ -34,7 +34,7 @@
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "ja", "ko"};
+const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "ja", "ko", "it", "pl", "ru"};
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -317,6 +317,16 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "ja" << Qt::LeftToRight;
     QTest::newRow("ko_KR") << "ko_KR"
                            << "ko" << Qt::LeftToRight;
+    QTest::newRow("it_IT") << "it_IT"
+                           << "it" << Qt::LeftToRight;
+    QTest::newRow("it_CH") << "it_CH"
+                           << "it" << Qt::LeftToRight;
+    QTest::newRow("pl_PL") << "pl_PL"
+                           << "pl" << Qt::LeftToRight;
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "ru" << Qt::LeftToRight;
+    QTest::newRow("ru_KZ") << "ru_KZ"
+                           << "ru" << Qt::LeftToRight;
     // European Portuguese reads the Brazilian catalogue; Traditional Chinese, another script,
     // reads none.
     QTest::newRow("pt_PT") << "pt_PT"

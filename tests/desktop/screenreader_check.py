@@ -32,7 +32,8 @@ from checks import fail
 # Limits are generous, for a loaded machine; every wait ends as soon as its condition holds.
 LIMIT = 60
 # The desktop's language setting for each language the walk runs in.
-DESKTOP = {"en": "en_US.UTF-8", "ar": "ar_EG.UTF-8"}
+DESKTOP = {"en": "en_US.UTF-8", "ar": "ar_EG.UTF-8", "it": "it_IT.UTF-8", "pl": "pl_PL.UTF-8",
+           "ru": "ru_RU.UTF-8"}
 # How many statements each page holds, and how many of page 7's the walk ticks.
 BOXES = [1, 10, 11, 12, 8, 2, 5]
 TICKED_ON_PAGE_7 = 4

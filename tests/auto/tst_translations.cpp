@@ -34,7 +34,7 @@
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "it"};
+const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "it", "pl"};
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -315,6 +315,8 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "it" << Qt::LeftToRight;
     QTest::newRow("it_CH") << "it_CH"
                            << "it" << Qt::LeftToRight;
+    QTest::newRow("pl_PL") << "pl_PL"
+                           << "pl" << Qt::LeftToRight;
     // European Portuguese and Traditional Chinese are other languages than the program's.
     QTest::newRow("pt_PT") << "pt_PT"
                            << "" << Qt::LeftToRight;

@@ -14,6 +14,7 @@ german="Schätzen Sie sich selbst ein" # and the German one
 portuguese="Avalie-se"
 chinese="自我评估"
 italian="Valuta il tuo livello"
+polish="Oceń swój poziom"
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -52,4 +53,6 @@ LANGUAGE=ja:zh_CN LANG=ja_JP.UTF-8|$chinese
 LANG=zh_TW.UTF-8|$english
 LANG=it_IT.UTF-8|$italian
 LANGUAGE=sw:it_CH LANG=de_CH.UTF-8|$italian
+LANG=pl_PL.UTF-8|$polish
+LC_MESSAGES=pl_PL.UTF-8 LANG=en_GB.UTF-8|$polish
 CASES

@@ -34,7 +34,7 @@
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "it", "pl"};
+const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "it", "pl", "ru"};
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -317,6 +317,10 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "it" << Qt::LeftToRight;
     QTest::newRow("pl_PL") << "pl_PL"
                            << "pl" << Qt::LeftToRight;
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "ru" << Qt::LeftToRight;
+    QTest::newRow("ru_KZ") << "ru_KZ"
+                           << "ru" << Qt::LeftToRight;
     // European Portuguese and Traditional Chinese are other languages than the program's.
     QTest::newRow("pt_PT") << "pt_PT"
                            << "" << Qt::LeftToRight;

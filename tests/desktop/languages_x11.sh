@@ -15,6 +15,7 @@ portuguese="Avalie-se"
 chinese="自我评估"
 italian="Valuta il tuo livello"
 polish="Oceń swój poziom"
+russian="Оцените свой уровень"
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -55,4 +56,6 @@ LANG=it_IT.UTF-8|$italian
 LANGUAGE=sw:it_CH LANG=de_CH.UTF-8|$italian
 LANG=pl_PL.UTF-8|$polish
 LC_MESSAGES=pl_PL.UTF-8 LANG=en_GB.UTF-8|$polish
+LANG=ru_RU.UTF-8|$russian
+LANGUAGE=bg:ru_UA LANG=uk_UA.UTF-8|$russian
 CASES

@@ -244,7 +244,7 @@
     <message>
         <source>I have exactly the right words for discussions in my professional field.</source>
         <extracomment>Page 5, row 4: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Dysponuję dokładnie tym słownictwem, jakiego wymagają dyskusje w&#xa0;mojej dziedzinie.</translation>
+        <translation>Dysponuję dokładnie tym słownictwem, jakiego wymagają dyskusje w&#xa0;mojej dziedzinie zawodowej.</translation>
     </message>
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>

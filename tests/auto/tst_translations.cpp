@@ -34,7 +34,7 @@
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN"};
+const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "uk"};
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -311,6 +311,8 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "pt_BR" << Qt::LeftToRight;
     QTest::newRow("zh_CN") << "zh_CN"
                            << "zh_CN" << Qt::LeftToRight;
+    QTest::newRow("uk_UA") << "uk_UA"
+                           << "uk" << Qt::LeftToRight;
     // European Portuguese and Traditional Chinese are other languages than the program's.
     QTest::newRow("pt_PT") << "pt_PT"
                            << "" << Qt::LeftToRight;

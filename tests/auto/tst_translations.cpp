@@ -34,7 +34,7 @@
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "uk"};
+const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "uk", "tr"};
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -313,6 +313,10 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "zh_CN" << Qt::LeftToRight;
     QTest::newRow("uk_UA") << "uk_UA"
                            << "uk" << Qt::LeftToRight;
+    QTest::newRow("tr_TR") << "tr_TR"
+                           << "tr" << Qt::LeftToRight;
+    QTest::newRow("tr_CY") << "tr_CY"
+                           << "tr" << Qt::LeftToRight;
     // European Portuguese and Traditional Chinese are other languages than the program's.
     QTest::newRow("pt_PT") << "pt_PT"
                            << "" << Qt::LeftToRight;

@@ -14,6 +14,7 @@ german="Schätzen Sie sich selbst ein" # and the German one
 portuguese="Avalie-se"
 chinese="自我评估"
 ukrainian="Оцініть себе"
+turkish="Kendinizi değerlendirin"
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -52,4 +53,6 @@ LANGUAGE=ja:zh_CN LANG=ja_JP.UTF-8|$chinese
 LANG=zh_TW.UTF-8|$english
 LANG=uk_UA.UTF-8|$ukrainian
 LANGUAGE=uk_UA:de LANG=de_DE.UTF-8|$ukrainian
+LANG=tr_TR.UTF-8|$turkish
+LANG=tr_CY.UTF-8|$turkish
 CASES

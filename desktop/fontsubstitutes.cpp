@@ -12,12 +12,15 @@
 void InstallFontSubstitutes()
 {
     // Liberation Sans has Arial's metrics; DejaVu Sans was drawn after Verdana's wide shapes.
-    // Letters a face lacks come from the next: Arabic from DejaVu Sans and Chinese from WenQuanYi
-    // Micro Hei, before any other face the desktop may have.
+    // Letters a face lacks come from the next: Arabic from DejaVu Sans, Chinese from WenQuanYi
+    // Micro Hei and Hindi from Lohit Devanagari, before any other face the desktop may have.
     const QString liberation = QStringLiteral("Liberation Sans");
     const QString dejaVu = QStringLiteral("DejaVu Sans");
     const QString chinese = QStringLiteral("WenQuanYi Micro Hei");
-    QFont::insertSubstitutions(QString::fromLatin1(kArial), {liberation, dejaVu, chinese});
-    QFont::insertSubstitutions(QString::fromLatin1(kMsSansSerif), {liberation, dejaVu, chinese});
-    QFont::insertSubstitutions(QString::fromLatin1(kVerdana), {dejaVu, chinese});
+    const QString devanagari = QStringLiteral("Lohit Devanagari");
+    QFont::insertSubstitutions(QString::fromLatin1(kArial),
+                               {liberation, dejaVu, chinese, devanagari});
+    QFont::insertSubstitutions(QString::fromLatin1(kMsSansSerif),
+                               {liberation, dejaVu, chinese, devanagari});
+    QFont::insertSubstitutions(QString::fromLatin1(kVerdana), {dejaVu, chinese, devanagari});
 }

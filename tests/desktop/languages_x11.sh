@@ -15,6 +15,7 @@ portuguese="Avalie-se"
 chinese="自我评估"
 ukrainian="Оцініть себе"
 turkish="Kendinizi değerlendirin"
+hindi="अपना मूल्यांकन करें"
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -55,4 +56,6 @@ LANG=uk_UA.UTF-8|$ukrainian
 LANGUAGE=uk_UA:de LANG=de_DE.UTF-8|$ukrainian
 LANG=tr_TR.UTF-8|$turkish
 LANG=tr_CY.UTF-8|$turkish
+LANG=hi_IN.UTF-8|$hindi
+LANGUAGE=hi:en LANG=en_IN.UTF-8|$hindi
 CASES

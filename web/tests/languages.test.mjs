@@ -75,7 +75,8 @@ describe("languages", () => {
     // The browser's language, the catalogue, and the language the page then declares.
     const languages = [["de-DE", "de", "de"], ["ar", "ar", "ar"], ["fr-FR", "fr", "fr"],
         ["es", "es", "es"], ["pt-BR", "pt_BR", "pt"], ["zh-CN", "zh_CN", "zh"],
-        ["uk-UA", "uk", "uk"], ["tr-TR", "tr", "tr"]];
+        ["uk-UA", "uk", "uk"], ["tr-TR", "tr", "tr"],
+        ["hi-IN", "hi", "hi"]];
     for (const [language, file, code] of languages) {
         it(`${language}: every window in the catalogue's words${code === "ar" ? ", mirrored" : ""}`, async () => {
             const texts = catalogue(file);

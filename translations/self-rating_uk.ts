@@ -134,7 +134,7 @@
     <message>
         <source>I can explain how government is organised in my own country and in this one.</source>
         <extracomment>Page 3, row 5: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я&#xa0;можу пояснити, як улаштовано державну владу в&#xa0;моїй країні та в&#xa0;цій країні.</translation>
+        <translation>Я&#xa0;можу пояснити державний устрій своєї країни та цієї.</translation>
     </message>
     <message>
         <source>I can describe the geography of my country and of this one.</source>
@@ -159,7 +159,7 @@
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>На всі ці теми носії мови майже завжди розуміють мене, а&#xa0;я&#xa0;розумію їх, навіть коли вони не говорять заради мене повільніше.</translation>
+        <translation>На всі ці теми носії мови майже завжди розуміють мене, а&#xa0;я&#xa0;розумію їх, навіть коли вони не говорять повільніше спеціально для мене.</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
@@ -189,7 +189,7 @@
     <message>
         <source>I understand everything that is said to me over the telephone.</source>
         <extracomment>Page 4, row 5: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я&#xa0;розумію все, що мені кажуть по телефону.</translation>
+        <translation>Я&#xa0;розумію все, що мені кажуть телефоном.</translation>
     </message>
     <message>
         <source>I can take accurate notes while I listen to a talk or a discussion.</source>
@@ -199,7 +199,7 @@
     <message>
         <source>I can speak with confidence to native speakers on a subject from my profession.</source>
         <extracomment>Page 4, row 7: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я&#xa0;можу впевнено говорити з&#xa0;носіями мови на тему з&#xa0;моєї професії.</translation>
+        <translation>Я&#xa0;можу впевнено говорити з&#xa0;носіями мови на тему, пов’язану з&#xa0;моєю професією.</translation>
     </message>
     <message>
         <source>I can defend my organisation&apos;s position politely against people who oppose it.</source>
@@ -224,7 +224,7 @@
     <message>
         <source>I can do my professional work in this language.</source>
         <extracomment>Page 4, row 12: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я&#xa0;можу працювати за своїм фахом цією мовою.</translation>
+        <translation>Цією мовою я&#xa0;можу працювати за своїм фахом.</translation>
     </message>
     <message>
         <source>I almost never make a grammar mistake.</source>
@@ -244,22 +244,22 @@
     <message>
         <source>I have exactly the right words for discussions in my professional field.</source>
         <extracomment>Page 5, row 4: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>У&#xa0;фахових дискусіях я&#xa0;маю саме ті слова, які потрібні.</translation>
+        <translation>У&#xa0;фахових дискусіях я&#xa0;знаходжу саме ті слова, які потрібні.</translation>
     </message>
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>
         <extracomment>Page 5, row 5: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я&#xa0;ґрунтовно знаю спільне культурне підґрунтя тутешніх людей.</translation>
+        <translation>Я&#xa0;ґрунтовно знаю спільне культурне тло тутешніх&#xa0;людей.</translation>
     </message>
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я&#xa0;змінюю манеру мовлення залежно від аудиторії та нагоди.</translation>
+        <translation>Я&#xa0;змінюю манеру мовлення залежно від аудиторії та ситуації.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
         <extracomment>Page 5, row 7: two lines of 313 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я&#xa0;зможу неформально перекладати на заході для високопосадової особи з&#xa0;візитом.</translation>
+        <translation>Під час заходу я&#xa0;зможу неформально перекладати для високопосадової особи з&#xa0;візитом.</translation>
     </message>
     <message>
         <source>I work as well in this language as I do in English.</source>

@@ -149,7 +149,7 @@
     <message>
         <source>I could hire someone and agree with them on pay, working hours and duties.</source>
         <extracomment>Page 3, row 8: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Birini işe alıp onunla ücret, çalışma saatleri ve görevler üzerinde anlaşabilirim.</translation>
+        <translation>Birini işe alıp onunla ücret, çalışma saatleri ve görevler konusunda anlaşabilirim.</translation>
     </message>
     <message>
         <source>My pronunciation is always easy to understand.</source>
@@ -159,7 +159,7 @@
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Bu konuların hepsinde anadili bu dil olanlar beni neredeyse her seferinde anlar, ben de onları anlarım; benim için yavaşlamasalar bile.</translation>
+        <translation>Bu konuların hepsinde anadili bu dil olanlar beni neredeyse her seferinde anlar, ben de onları benim için yavaş konuşmasalar bile&#xa0;anlarım.</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
@@ -184,7 +184,7 @@
     <message>
         <source>When native speakers draw me into their conversation, I keep up.</source>
         <extracomment>Page 4, row 4: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Anadili bu dil olanlar beni sohbetlerine kattığında onlara ayak uydurabilirim.</translation>
+        <translation>Anadili bu dil olanlar beni sohbetlerine kattıklarında onlara ayak uydururum.</translation>
     </message>
     <message>
         <source>I understand everything that is said to me over the telephone.</source>
@@ -214,7 +214,7 @@
     <message>
         <source>I can follow native speakers when they discuss current affairs with one another.</source>
         <extracomment>Page 4, row 10: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Anadili bu dil olanlar kendi aralarında güncel olayları konuşurken onları izleyebilirim.</translation>
+        <translation>Anadili bu dil olanlar kendi aralarında güncel olayları konuşurken söylediklerini takip edebilirim.</translation>
     </message>
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
@@ -234,7 +234,7 @@
     <message>
         <source>I can always follow native speakers when they talk among themselves.</source>
         <extracomment>Page 5, row 2: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Anadili bu dil olanlar kendi aralarında konuşurken onları her zaman izleyebilirim.</translation>
+        <translation>Anadili bu dil olanlar kendi aralarında konuşurken söylediklerini her zaman takip edebilirim.</translation>
     </message>
     <message>
         <source>I understand jokes and plays on words, and I can make them too.</source>

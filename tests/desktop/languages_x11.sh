@@ -18,6 +18,9 @@ korean="자기 평가"
 italian="Valuta il tuo livello"
 polish="Oceń swój poziom"
 russian="Оцените свой уровень"
+ukrainian="Оцініть себе"
+turkish="Kendinizi değerlendirin"
+hindi="अपना मूल्यांकन करें"
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -67,4 +70,10 @@ LANG=pl_PL.UTF-8|$polish
 LC_MESSAGES=pl_PL.UTF-8 LANG=en_GB.UTF-8|$polish
 LANG=ru_RU.UTF-8|$russian
 LANGUAGE=bg:ru_UA LANG=uk_UA.UTF-8|$russian
+LANG=uk_UA.UTF-8|$ukrainian
+LANGUAGE=uk_UA:de LANG=de_DE.UTF-8|$ukrainian
+LANG=tr_TR.UTF-8|$turkish
+LANG=tr_CY.UTF-8|$turkish
+LANG=hi_IN.UTF-8|$hindi
+LANGUAGE=hi:en LANG=en_IN.UTF-8|$hindi
 CASES

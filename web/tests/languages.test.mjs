@@ -76,7 +76,8 @@ describe("languages", () => {
     const languages = [["de-DE", "de", "de"], ["ar", "ar", "ar"], ["fr-FR", "fr", "fr"],
         ["es", "es", "es"], ["pt-BR", "pt_BR", "pt"], ["zh-CN", "zh_CN", "zh"],
         ["ja-JP", "ja", "ja"], ["ko-KR", "ko", "ko"], ["it-CH", "it", "it"], ["pl-PL", "pl", "pl"],
-        ["ru-RU", "ru", "ru"]];
+        ["ru-RU", "ru", "ru"], ["uk-UA", "uk", "uk"], ["tr-TR", "tr", "tr"],
+        ["hi-IN", "hi", "hi"]];
     for (const [language, file, code] of languages) {
         it(`${language}: every window in the catalogue's words${code === "ar" ? ", mirrored" : ""}`, async () => {
             const texts = catalogue(file);

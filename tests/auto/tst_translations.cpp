@@ -634,25 +634,21 @@ void TranslationsTest::arabicFocusOrderIsUnchanged()
     QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
     QWidget *window = OpenForm(0);
     QVERIFY(window);
-    CheckTabCycle(window, {"Command1", "Picture1", "Picture2", "Picture3"});
+    CheckTabCycle(window, DesignOfWindow(0).tabOrder);
     CloseFromTitleBar(window);
 
     // On every page, first statement down to Next, though the boxes stand at the right edge.
     for (int number = 1; number <= 7; ++number) {
         QWidget *page = OpenPage(number);
         QVERIFY(page);
-        QStringList order;
-        for (int row = 1; row <= StatementCount(number); ++row)
-            order << QStringLiteral("Check%1").arg(row);
-        order << QStringLiteral("Cmd1");
-        CheckTabCycle(page, order);
+        CheckTabCycle(page, DesignOfPage(number).tabOrder);
         CloseFromTitleBar(page);
         DiscardWindows();
     }
 
     window = OpenForm(8);
     QVERIFY(window);
-    CheckTabCycle(window, {"Cmd2", "Cmd1", "Text1"});
+    CheckTabCycle(window, DesignOfWindow(8).tabOrder);
     CloseFromTitleBar(window);
 }
 

@@ -7,7 +7,9 @@ source text, and the layout direction of each language. Usage: catalogues.py OUT
 import json
 import pathlib
 import sys
-import xml.etree.ElementTree as ET
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "translations"))
+import catalogues as reader  # noqa: E402  the one reader of the catalogues
 
 
 def literal(text):
@@ -23,21 +25,11 @@ lines = [
 ]
 entries = []
 for index, path in enumerate(sorted(catalogues)):
-    root = ET.parse(path).getroot()
-    language = root.get("language").split("_")[0]
-    messages = []
-    right_to_left = False
-    for context in root.iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation.get("type") in ("unfinished", "vanished", "obsolete"):
-                continue
-            source, text = message.findtext("source"), translation.text or ""
-            if source == "QT_LAYOUT_DIRECTION":
-                right_to_left = text == "RTL"
-                continue
-            messages.append(f"    {{{literal(name)}, {literal(source)}, {literal(text)}}},")
+    catalogue = reader.read(path)
+    language = catalogue.language.split("_")[0]
+    right_to_left = catalogue.right_to_left
+    messages = [f"    {{{literal(m.context)}, {literal(m.source)}, {literal(m.translation)}}},"
+                for m in catalogue.messages if m.finished and m.source != "QT_LAYOUT_DIRECTION"]
     lines.append(f"constexpr CatalogueMessage kMessages{index}[] = {{")
     lines += messages or ['    {"", "", ""},']
     lines.append("};")

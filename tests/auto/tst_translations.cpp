@@ -22,19 +22,43 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <memory>
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN"};
+// Every catalogue as the one reader of the catalogues (translations/catalogues.py) gives it
+// while the test is built, by language.
+const QJsonObject &Catalogues()
+{
+    static const QJsonObject catalogues = [] {
+        QFile file(QStringLiteral(":/catalogues.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("the catalogues' JSON is not in the resources");
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }();
+    return catalogues;
+}
+
+// The languages the program is translated into: every catalogue in translations/ but English's.
+const QStringList &Languages()
+{
+    static const QStringList languages = [] {
+        QStringList found = Catalogues().keys();
+        found.removeAll(QStringLiteral("en"));
+        return found;
+    }();
+    return languages;
+}
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -43,27 +67,18 @@ class Catalogue
 public:
     explicit Catalogue(const QString &language)
     {
-        QFile file(QStringLiteral(TRANSLATIONS_DIR "/self-rating_%1.ts").arg(language));
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QXmlStreamReader xml(&file);
-        QString context, source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
+        const QJsonArray messages
+            = Catalogues().value(language).toObject().value(QLatin1String("messages")).toArray();
+        for (const QJsonValue &entry : messages) {
+            const QJsonObject message = entry.toObject();
+            const QString kind = message.value(QLatin1String("kind")).toString();
+            if (kind == QLatin1String("vanished") || kind == QLatin1String("obsolete"))
                 continue;
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                const QStringView type = xml.attributes().value(QLatin1String("type"));
-                const QString translation = xml.readElementText();
-                if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
-                    continue;
-                m_sources << context + QLatin1Char('\n') + source;
-                if (!translation.isEmpty())
-                    m_texts.insert(m_sources.last(), translation);
-            }
+            const QString translation = message.value(QLatin1String("translation")).toString();
+            m_sources << message.value(QLatin1String("context")).toString() + QLatin1Char('\n')
+                    + message.value(QLatin1String("source")).toString();
+            if (!translation.isEmpty())
+                m_texts.insert(m_sources.last(), translation);
         }
     }
 
@@ -381,8 +396,8 @@ void TranslationsTest::toolkitTextsFollowTheProgramsLanguage()
 void TranslationsTest::catalogueIsComplete_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : kLanguages)
-        QTest::newRow(language) << QString::fromLatin1(language);
+    for (const QString &language : Languages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TranslationsTest::catalogueIsComplete()
@@ -458,9 +473,9 @@ void TranslationsTest::everyTextFitsItsDesign_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("form");
-    for (const char *language : kLanguages) {
+    for (const QString &language : Languages()) {
         for (int form = 0; form <= 8; ++form)
-            QTest::addRow("%s Form%d", language, form) << QString::fromLatin1(language) << form;
+            QTest::addRow("%s Form%d", qPrintable(language), form) << language << form;
     }
 }
 

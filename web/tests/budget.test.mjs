@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 
 function files(directory, prefix = "") {
@@ -21,28 +21,19 @@ const compressed = (file) => gzipSync(readFileSync(path.join(h.site, file)), { l
 const ownCode = ["index.html", "style.css", "loader.js", "sw.js", "manifest.webmanifest",
     "self-rating.js", "self-rating.wasm"];
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 describe("size", () => {
     it("the first visit fetches only the site's own files, and every one of them", async () => {
-        const context = await browser.createBrowserContext();
+        const context = await t.browser.createBrowserContext();
         const page = await context.newPage();
         const fetched = new Set();
         page.on("response", (response) => {
             const url = new URL(response.url());
-            fetched.add(url.origin === new URL(server.url).origin
+            fetched.add(url.origin === new URL(t.server.url).origin
                 ? url.pathname.slice(1) || "index.html" : url.href);
         });
-        await page.goto(server.url);
+        await page.goto(t.server.url);
         await h.waitForWindow(page, "Form0");
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
         // What the worker kept, and the worker itself.

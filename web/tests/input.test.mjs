@@ -5,22 +5,13 @@
 // of a double-click, keys typed ahead, keys held down. The times of the presses are given
 // exactly (see User in harness.mjs).
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 async function start(window = "Form0") {
-    const page = await h.newPage(browser, server.url);
+    const page = await h.newPage(t.browser, t.server.url);
     const user = await h.User.of(page);
     if (window !== "Form0") {
         await user.goTo(window);

@@ -5,20 +5,11 @@
 // just enough, first up and left; one too wide for it (a phone held upright) is scaled down to
 // its width. A pass by taps on a phone.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 import { allWindows, pixels } from "./designs.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 const frameOf = (page, window) => page.$eval(`#${window}`, (frame) => {
     const box = frame.getBoundingClientRect();
@@ -48,7 +39,7 @@ describe("small screens", () => {
         { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }]) {
         const phone = viewport.hasTouch === true;
         it(`${viewport.width}x${viewport.height}${phone ? ", a phone, by taps" : ""}: every window on the screen`, async () => {
-            const page = await h.newPage(browser, server.url, viewport);
+            const page = await h.newPage(t.browser, t.server.url, viewport);
             const user = await h.User.of(page);
             const act = (selector) => (phone ? user.tap(selector) : user.click(selector));
             const check = async (window) => {
@@ -84,7 +75,7 @@ describe("small screens", () => {
     }
 
     it("a window moves back to its place when the viewport grows again", async () => {
-        const page = await h.newPage(browser, server.url, { width: 400, height: 300 });
+        const page = await h.newPage(t.browser, t.server.url, { width: 400, height: 300 });
         assertFrame(await frameOf(page, "Form0"), expectedFrame("Form0", { width: 400, height: 300 }), "small");
         await page.setViewport({ width: 1600, height: 1200 });
         await page.waitForFunction(() => document.querySelector("#Form0").getBoundingClientRect().left > 200);

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Self-rating Team
 # SPDX-License-Identifier: MIT
 # The real program speaks the desktop's language: the first of LANGUAGE, LC_ALL, LC_MESSAGES and
-# LANG that it is translated into, or English. As in the C library, LANGUAGE counts for nothing
+# LANG that it is translated into, or English. A catalogue serves a language whose script it
+# shares: European Portuguese reads the Brazilian one, Traditional Chinese not the Simplified. As in the C library, LANGUAGE counts for nothing
 # where the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is C or POSIX. Its windows open at the same places in every
 # language. Usage (inside tools/x-session): languages_x11.sh PATH-TO-self-rating
 set -euo pipefail
@@ -48,5 +49,9 @@ LANG=C LANGUAGE=ar:de|$english
 LANG=pt_BR.UTF-8|$portuguese
 LANG=zh_CN.UTF-8|$chinese
 LANGUAGE=ja:zh_CN LANG=ja_JP.UTF-8|$chinese
+LANG=pt_PT.UTF-8|$portuguese
+LANGUAGE=pt LANG=en_US.UTF-8|$portuguese
 LANG=zh_TW.UTF-8|$english
+LANGUAGE=zh_TW:de LANG=zh_TW.UTF-8|$german
+LANGUAGE=sw LANG=de_DE.UTF-8|$german
 CASES

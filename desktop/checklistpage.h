@@ -5,14 +5,11 @@
 
 #include "flow/names.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 // One of the seven checklist pages: a heading, a tick box and a statement per row, and Next.
 class ChecklistPage : public QWidget
 {
-    Q_DECLARE_TR_FUNCTIONS(ChecklistPage)
-
 public:
     explicit ChecklistPage(StageNumber stage, QWidget *parent = nullptr);
 };

@@ -3,7 +3,7 @@
 
 #include "desktop/fontsubstitutes.h"
 
-#include "desktop/fonts.h"
+#include "rules/fontstandins.h"
 
 #include <QFont>
 #include <QString>
@@ -11,13 +11,10 @@
 
 void InstallFontSubstitutes()
 {
-    // Liberation Sans has Arial's metrics; DejaVu Sans was drawn after Verdana's wide shapes.
-    // Letters a face lacks come from the next: Arabic from DejaVu Sans and Chinese from WenQuanYi
-    // Micro Hei, before any other face the desktop may have.
-    const QString liberation = QStringLiteral("Liberation Sans");
-    const QString dejaVu = QStringLiteral("DejaVu Sans");
-    const QString chinese = QStringLiteral("WenQuanYi Micro Hei");
-    QFont::insertSubstitutions(QString::fromLatin1(kArial), {liberation, dejaVu, chinese});
-    QFont::insertSubstitutions(QString::fromLatin1(kMsSansSerif), {liberation, dejaVu, chinese});
-    QFont::insertSubstitutions(QString::fromLatin1(kVerdana), {dejaVu, chinese});
+    for (const FontStandIn &standIn : AllFontStandIns()) {
+        QStringList faces;
+        for (const char *face : standIn.faces)
+            faces.append(QString::fromLatin1(face));
+        QFont::insertSubstitutions(QString::fromLatin1(standIn.family), faces);
+    }
 }

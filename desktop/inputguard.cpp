@@ -3,54 +3,52 @@
 
 #include "desktop/inputguard.h"
 
+#include "rules/input.h"
+
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointF>
-#include <QPointer>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdint>
+#include <optional>
+
 namespace {
 
-// When an input event happened: the timestamp it carries (0 for none) and the moment it arrived.
-struct Moment
+// The rules see the events as plain ones, each window as a number of its own.
+struct Guard
 {
-    quint64 timestamp = 0;
-    qint64 arrived = 0;
+    InputRules rules;
+    std::uint64_t windowsGuarded = 0;
 };
 
-Moment MomentOf(const QInputEvent *event)
+Guard &TheGuard()
+{
+    static Guard guard;
+    return guard;
+}
+
+double Arrived()
 {
     static const QElapsedTimer clock = [] {
         QElapsedTimer started;
         started.start();
         return started;
     }();
-    return {event->timestamp(), clock.elapsed()};
-}
-
-// Whether the later moment comes within the double-click interval after the earlier one, on the
-// clock that both carry.
-bool WithinDoubleClick(const Moment &earlier, const Moment &later)
-{
-    const qint64 gap = earlier.timestamp != 0 && later.timestamp != 0
-        ? qint64(later.timestamp - earlier.timestamp)
-        : later.arrived - earlier.arrived;
-    return gap >= 0 && gap < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    return static_cast<double>(clock.elapsed());
 }
 
 // The physical key where the window system names it, so that a change of modifiers between
 // press and release does not make it another key.
-quint64 KeyId(const QKeyEvent *event)
+std::uint64_t KeyId(const QKeyEvent *event)
 {
     if (event->nativeScanCode() != 0)
         return event->nativeScanCode();
-    return (quint64(1) << 32) | quint32(event->key());
+    return (std::uint64_t(1) << 32) | quint32(event->key());
 }
 
 // Enter and Space press the focused button or tick box.
@@ -60,59 +58,48 @@ bool PressesControl(int key)
         || key == Qt::Key_Select;
 }
 
-class InputGuard
+std::optional<InputEvent> PlainEvent(const QWindow *window, const QEvent *event)
 {
-public:
-    // Whether the event, which reached the window, is to do nothing; closed tells that the
-    // window is no longer the open one.
-    bool ignores(QWindow *window, QEvent *event, bool closed);
-
-private:
-    bool ignoresClick(QWindow *window, const QMouseEvent *event, bool closed);
-    bool ignoresKey(QWindow *window, const QKeyEvent *event, bool closed);
-
-    // The latest press of a key or a mouse button that acted, and the window it acted in.
-    struct Press
-    {
-        bool any = false;
-        Moment at;
-        QPointer<QWindow> window;
-    };
-    Press m_lastPress;
-
-    // The latest press of a mouse button, and the window that took the first press of the
-    // double-click it belongs to.
-    struct Click
-    {
-        Moment at;
-        QPointF position;
-        Qt::MouseButton button = Qt::NoButton;
-    };
-    Click m_lastClick;
-    QPointer<QWindow> m_clickWindow;
-    // Buttons whose press was ignored: their release is ignored too.
-    Qt::MouseButtons m_ignoredButtons;
-
-    struct Key
-    {
-        // The window that took the key's latest new press (none: pressed before any window of
-        // the program saw it, or ignored).
-        QPointer<QWindow> window;
-        // Held down into another window, or its press ignored: ignored until really released.
-        bool outlived = false;
-        bool released = false;
-        quint64 releasedAt = 0;
-    };
-    QHash<quint64, Key> m_keys;
-};
-
-InputGuard &Guard()
-{
-    static InputGuard guard;
-    return guard;
+    InputEvent plain;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        plain.kind = InputKind::ButtonPress;
+        break;
+    case QEvent::MouseButtonDblClick:
+        plain.kind = InputKind::ButtonFollow;
+        break;
+    case QEvent::MouseButtonRelease:
+        plain.kind = InputKind::ButtonRelease;
+        break;
+    case QEvent::KeyPress:
+        plain.kind = InputKind::KeyPress;
+        break;
+    case QEvent::KeyRelease:
+        plain.kind = InputKind::KeyRelease;
+        break;
+    default:
+        return std::nullopt;
+    }
+    const auto *input = static_cast<const QInputEvent *>(event);
+    if (input->timestamp() != 0)
+        plain.time = static_cast<double>(input->timestamp());
+    plain.arrived = Arrived();
+    if (plain.kind == InputKind::KeyPress || plain.kind == InputKind::KeyRelease) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        plain.code = KeyId(key);
+        plain.repeat = key->isAutoRepeat();
+        plain.pressesFocusedControl = PressesControl(key->key())
+            && qobject_cast<const QAbstractButton *>(window->focusObject());
+    } else {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        plain.code = static_cast<std::uint64_t>(mouse->button());
+        plain.x = mouse->globalPosition().x();
+        plain.y = mouse->globalPosition().y();
+    }
+    return plain;
 }
 
-// Hands the guard what reaches one window of the program. As an event filter of the window
+// Hands the rules what reaches one window of the program. As an event filter of the window
 // itself it runs after every filter of the application's, so that it sees a key once, where it
 // is delivered: a screen reader's bridge takes each key from the window system first and sends
 // a copy later.
@@ -120,115 +107,30 @@ class WindowInput : public QObject
 {
 public:
     WindowInput(QWidget *window, bool (*takesInput)(const QWidget *window))
-        : QObject(window), m_window(window), m_takesInput(takesInput)
+        : QObject(window), m_window(window), m_takesInput(takesInput),
+          m_number(++TheGuard().windowsGuarded)
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return Guard().ignores(static_cast<QWindow *>(watched), event,
-                                   !m_takesInput(m_window));
-        default:
+        std::optional<InputEvent> plain = PlainEvent(static_cast<QWindow *>(watched), event);
+        if (!plain)
             return false;
-        }
+        plain->window = m_number;
+        plain->windowClosed = !m_takesInput(m_window);
+        const QStyleHints *hints = QGuiApplication::styleHints();
+        const DoubleClickLimits limits {double(hints->mouseDoubleClickInterval()),
+                                        double(hints->mouseDoubleClickDistance())};
+        return TheGuard().rules.Decide(*plain, limits) == Verdict::Ignored;
     }
 
 private:
     QWidget *m_window;
     bool (*m_takesInput)(const QWidget *window);
+    std::uint64_t m_number;
 };
-
-bool InputGuard::ignores(QWindow *window, QEvent *event, bool closed)
-{
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        return ignoresKey(window, static_cast<QKeyEvent *>(event), closed) || closed;
-    return ignoresClick(window, static_cast<QMouseEvent *>(event), closed) || closed;
-}
-
-bool InputGuard::ignoresClick(QWindow *window, const QMouseEvent *event, bool closed)
-{
-    const Qt::MouseButton button = event->button();
-    if (event->type() != QEvent::MouseButtonPress) {
-        // The double-click event that follows a press, and the release, go with their press.
-        if (!m_ignoredButtons.testFlag(button))
-            return false;
-        if (event->type() == QEvent::MouseButtonRelease)
-            m_ignoredButtons.setFlag(button, false);
-        return true;
-    }
-    if (closed) {
-        m_ignoredButtons.setFlag(button);
-        return true;
-    }
-
-    // As the toolkit tells a double-click: the same button, soon enough, near enough. A press
-    // within reach of the one before it carries on that double-click (or triple-click).
-    const Moment now = MomentOf(event);
-    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-    const QPointF moved = event->globalPosition() - m_lastClick.position;
-    const bool secondPress = button == m_lastClick.button
-        && WithinDoubleClick(m_lastClick.at, now) && qAbs(moved.x()) <= distance
-        && qAbs(moved.y()) <= distance;
-    m_lastClick = {now, event->globalPosition(), button};
-    if (!secondPress)
-        m_clickWindow = window;
-    if (m_clickWindow != window) {
-        m_ignoredButtons.setFlag(button);
-        return true;
-    }
-    m_lastPress = {true, now, window};
-    return false;
-}
-
-bool InputGuard::ignoresKey(QWindow *window, const QKeyEvent *event, bool closed)
-{
-    Key &key = m_keys[KeyId(event)];
-    if (event->type() == QEvent::KeyRelease) {
-        key.released = true;
-        key.releasedAt = event->timestamp();
-        if (key.window != window)
-            key.outlived = true;
-        return key.outlived;
-    }
-
-    // A repeat of a held key: a press with the timestamp of the release just before it, or one
-    // that Qt saw as a repeat. Any other press is new. A press without a timestamp (sent again by
-    // a screen reader's bridge) is a repeat only where Qt saw one.
-    const bool repeat = event->isAutoRepeat()
-        || (key.released && event->timestamp() != 0 && event->timestamp() == key.releasedAt);
-    key.released = false;
-    if (!repeat) {
-        const Moment now = MomentOf(event);
-        // Pressed before the window it reached could be seen: aimed at the window before.
-        const bool typedAhead = m_lastPress.any && m_lastPress.window != window
-            && WithinDoubleClick(m_lastPress.at, now);
-        if (closed || typedAhead) {
-            key.window = nullptr;
-            key.outlived = true;
-            return true;
-        }
-        key.window = window;
-        key.outlived = false;
-        m_lastPress = {true, now, window};
-        return false;
-    }
-    if (key.window != window)
-        key.outlived = true;
-    if (key.outlived)
-        return true;
-    // In the window that took the press, the repeats of a key that presses the focused button
-    // or tick box are ignored too: a held key presses it once, however the repeats come. Other
-    // keys, and every key in the level box, repeat there as usual.
-    return PressesControl(event->key())
-        && qobject_cast<const QAbstractButton *>(window->focusObject());
-}
 
 } // namespace
 

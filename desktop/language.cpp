@@ -3,42 +3,45 @@
 
 #include "desktop/language.h"
 
+#include "content/translatable.h"
+#include "rules/language.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 QPointer<QTranslator> g_translation;
 QPointer<QTranslator> g_toolkitTranslation;
 
-} // namespace
+const QString kCatalogues = QStringLiteral(":/i18n");
+const QString kPrefix = QStringLiteral("self-rating_");
 
-QLocale DesktopLocale()
+// The catalogues the program carries, by name ("de", "pt_BR").
+std::vector<std::string> CatalogueNames()
 {
-#ifndef Q_OS_WIN
-    // Qt reads LANGUAGE first, whatever the messages locale says.
-    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray value = qgetenv(variable);
-        if (value.isEmpty())
-            continue;
-        const QByteArray name = value.split('.').constFirst();
-        if (name == "C" || name == "POSIX")
-            return QLocale::c();
-        break;
-    }
-#endif
-    return QLocale();
+    std::vector<std::string> names;
+    const QStringList files = QDir(kCatalogues).entryList({kPrefix + QStringLiteral("*.qm")},
+                                                          QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        names.push_back(file.mid(kPrefix.size()).chopped(3).toStdString());
+    return names;
 }
 
-QString InstallTranslations(const QLocale &locale)
+QString Install(const std::vector<std::string> &languages)
 {
+    const std::optional<std::string> chosen = ChooseCatalogue(languages, CatalogueNames());
+    if (!chosen)
+        return QString();
     auto translation = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translation->load(locale, QStringLiteral("self-rating"), QStringLiteral("_"),
-                           QStringLiteral(":/i18n")))
+    if (!translation->load(kPrefix + QString::fromStdString(*chosen), kCatalogues))
         return QString();
 
     // Qt's catalogue for the language the program speaks, not for the desktop's first choice:
@@ -55,8 +58,46 @@ QString InstallTranslations(const QLocale &locale)
     return g_translation->language();
 }
 
+} // namespace
+
+std::vector<std::string> DesktopLanguagesInOrder()
+{
+#ifdef Q_OS_WIN
+    return LocaleLanguages(QLocale::system());
+#else
+    const auto variable = [](const char *name) -> const char * { return std::getenv(name); };
+    return DesktopLanguages(variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"),
+                            variable("LANG"));
+#endif
+}
+
+std::vector<std::string> LocaleLanguages(const QLocale &locale)
+{
+    if (locale.language() == QLocale::C)
+        return {};
+    std::vector<std::string> languages;
+    for (const QString &language : locale.uiLanguages())
+        languages.push_back(language.toStdString());
+    return languages;
+}
+
+QString InstallTranslations()
+{
+    return Install(DesktopLanguagesInOrder());
+}
+
+QString InstallTranslations(const QLocale &locale)
+{
+    return Install(LocaleLanguages(locale));
+}
+
 void RemoveTranslations()
 {
     delete g_translation;
     delete g_toolkitTranslation;
+}
+
+std::string Translate(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
 }

@@ -6,18 +6,25 @@
 #include <QLocale>
 #include <QString>
 
-// The desktop's languages in the user's order: LANGUAGE, then LC_ALL, LC_MESSAGES and LANG. As
-// the C library does, LANGUAGE counts only where the messages locale (LC_ALL, else LC_MESSAGES,
-// else LANG) is not C or POSIX: such a desktop asks for no language at all. On Windows, the
-// user's own settings.
-QLocale DesktopLocale();
+#include <string>
+#include <vector>
 
-// The windows in the first of the locale's languages that the program is translated into, and
-// Qt's own texts (the level box's menu) in the same language. English, the program's own, counts
-// among them. Any other language, C and POSIX keep the program in English throughout, Qt's texts
-// included. Once, after the toolkit has started; returns the language chosen ("en" for English
-// chosen before a translation), or an empty string for none.
-QString InstallTranslations(const QLocale &locale = DesktopLocale());
+// The desktop's languages in the user's order: on Linux LANGUAGE, then the messages locale, as
+// the language rule reads them (rules/language.h); on Windows, the user's own settings.
+std::vector<std::string> DesktopLanguagesInOrder();
+
+// The languages of a locale, its first choice first; none for C.
+std::vector<std::string> LocaleLanguages(const QLocale &locale);
+
+// The windows in the language whose catalogue serves the first of the desktop's languages that
+// one serves (rules/language.h), and Qt's own texts (the level box's menu) in the same language.
+// English, the program's own, counts among them. Where none serves, and for C and POSIX, the
+// program stays in English throughout, Qt's texts included. Once, after the toolkit has started;
+// returns the language chosen ("en" for English chosen before a translation), or an empty
+// string for none.
+QString InstallTranslations();
+// The same for the languages of the locale.
+QString InstallTranslations(const QLocale &locale);
 
 // Back to English, for windows built from now on.
 void RemoveTranslations();

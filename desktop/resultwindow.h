@@ -3,14 +3,11 @@
 
 #pragma once
 
-#include <QCoreApplication>
 #include <QWidget>
 
 // The result window: the level in large red type between two lines of text, Again and Exit.
 class ResultWindow : public QWidget
 {
-    Q_DECLARE_TR_FUNCTIONS(ResultWindow)
-
 public:
     explicit ResultWindow(QWidget *parent = nullptr);
 };

@@ -3,14 +3,11 @@
 
 #pragma once
 
-#include <QCoreApplication>
 #include <QWidget>
 
 // The start window: credits, an emblem in each top corner, a banner and Get started.
 class StartWindow : public QWidget
 {
-    Q_DECLARE_TR_FUNCTIONS(StartWindow)
-
 public:
     explicit StartWindow(QWidget *parent = nullptr);
 

@@ -9,6 +9,7 @@
 #include "desktop/pushbutton.h"
 #include "desktop/tickbox.h"
 #include "desktop/twips.h"
+#include "rules/spoken.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -91,95 +92,82 @@ QString ImageResource(const char *file)
     return QStringLiteral(":/content/images/") + QLatin1String(file);
 }
 
-} // namespace
-
-void BuildWindow(QWidget *window, const WindowDesign &design, const QIcon &icon)
+// A control's text or caption in the language of the translation, its argument filled in.
+QString Translated(const WindowDesign &design, const ControlDesign &control)
 {
-    const auto translated = [&design](const ControlDesign &control) {
-        QString text = QCoreApplication::translate(design.context, control.text);
-        if (control.argument)
-            text = text.arg(QLatin1String(control.argument));
-        return text;
-    };
-    SetUpWindow(window, QLatin1String(design.name),
-                QCoreApplication::translate(design.context, design.title), icon,
-                TwipsRect(design.client));
-    if (design.description) {
-        QString description = QCoreApplication::translate(design.context, design.description);
-        if (design.window != Window::Form0 && design.window != Window::Form8)
-            description = description.arg(static_cast<int>(design.window)).arg(kPageCount);
-        window->setAccessibleDescription(description);
-    }
+    QString text = QCoreApplication::translate(design.context, control.text);
+    if (control.argument)
+        text = text.arg(QLatin1String(control.argument));
+    return text;
+}
 
-    for (const ControlDesign &control : design.controls) {
-        const QRect place = TwipsRect(control.place);
-        switch (control.kind) {
-        case ControlKind::Label: {
-            QString text = translated(control);
-            // The statement names its box for screen readers; "&&" keeps an "&" from becoming
-            // a shortcut.
-            if (control.labelFor)
-                text.replace(QLatin1Char('&'), QLatin1String("&&"));
-            QLabel *label = AddLabel(
-                window, QLatin1String(control.name), place, text, DesignFont(control.font),
-                control.alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-            if (control.labelFor)
-                label->setBuddy(window->findChild<TickBox *>(QLatin1String(control.labelFor)));
-            break;
-        }
-        case ControlKind::TickBox: {
-            auto *tickBox = new TickBox(window);
-            tickBox->setObjectName(QLatin1String(control.name));
-            PlaceControl(tickBox, place);
-            break;
-        }
-        case ControlKind::PushButton: {
-            PushButton *button
-                = AddButton(window, QLatin1String(control.name), place, translated(control));
-            if (control.toolTip)
-                button->setToolTip(QCoreApplication::translate(design.context, control.toolTip));
-            break;
-        }
-        case ControlKind::TextBox: {
-            auto *box = new QLineEdit(window);
-            box->setObjectName(QLatin1String(control.name));
-            PlaceControl(box, place);
-            box->setFont(DesignFont(control.font));
-            box->setAlignment(control.alignment == TextAlignment::Centre ? Qt::AlignCenter
-                                                                         : Qt::AlignLeft);
-            if (control.red) {
-                QPalette red = box->palette();
-                red.setColor(QPalette::Text, QColor(255, 0, 0));
-                box->setPalette(red);
-            }
-            box->setAccessibleName(translated(control));
-            if (control.describesWindow) {
-                const char *context = design.context;
-                QObject::connect(
-                    box, &QLineEdit::textChanged, window,
-                    [window, context, control](const QString &label) {
-                        QString spoken = label;
-                        if (label.endsWith(QLatin1Char('+'))) {
-                            spoken = QCoreApplication::translate(context, control.spokenPlus)
-                                         .arg(label.chopped(1));
-                        }
-                        window->setAccessibleDescription(
-                            QCoreApplication::translate(context, control.describesWindow)
-                                .arg(spoken));
-                    },
-                    Qt::SingleShotConnection);
-            }
-            break;
-        }
-        case ControlKind::Picture:
-            AddPicture(window, QLatin1String(control.name), place,
-                       Picture(ImageResource(control.picture), ImageResource(control.pictureTwice),
-                               window->devicePixelRatioF()),
-                       translated(control));
-            break;
-        }
-    }
+void AddDesignLabel(QWidget *window, const WindowDesign &design, const ControlDesign &control)
+{
+    QString text = Translated(design, control);
+    // The statement names its box for screen readers; "&&" keeps an "&" from becoming a
+    // shortcut.
+    if (control.labelFor)
+        text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    QLabel *label = AddLabel(
+        window, QLatin1String(control.name), TwipsRect(control.place), text,
+        DesignFont(control.font),
+        control.alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (control.labelFor)
+        label->setBuddy(window->findChild<TickBox *>(QLatin1String(control.labelFor)));
+}
 
+void AddDesignTickBox(QWidget *window, const ControlDesign &control)
+{
+    auto *tickBox = new TickBox(window);
+    tickBox->setObjectName(QLatin1String(control.name));
+    PlaceControl(tickBox, TwipsRect(control.place));
+}
+
+void AddDesignButton(QWidget *window, const WindowDesign &design, const ControlDesign &control)
+{
+    PushButton *button = AddButton(window, QLatin1String(control.name), TwipsRect(control.place),
+                                   Translated(design, control));
+    if (control.toolTip)
+        button->setToolTip(QCoreApplication::translate(design.context, control.toolTip));
+}
+
+void AddDesignTextBox(QWidget *window, const WindowDesign &design, const ControlDesign &control)
+{
+    auto *box = new QLineEdit(window);
+    box->setObjectName(QLatin1String(control.name));
+    PlaceControl(box, TwipsRect(control.place));
+    box->setFont(DesignFont(control.font));
+    box->setAlignment(control.alignment == TextAlignment::Centre ? Qt::AlignCenter
+                                                                 : Qt::AlignLeft);
+    if (control.red) {
+        QPalette red = box->palette();
+        red.setColor(QPalette::Text, QColor(255, 0, 0));
+        box->setPalette(red);
+    }
+    box->setAccessibleName(Translated(design, control));
+    if (control.describesWindow) {
+        // What a screen reader says of the window, from the level the box shows.
+        QObject::connect(
+            box, &QLineEdit::textChanged, window,
+            [window, &design, &control](const QString &label) {
+                window->setAccessibleDescription(QString::fromStdString(
+                    LevelDescription(design, control, label.toStdString())));
+            },
+            Qt::SingleShotConnection);
+    }
+}
+
+void AddDesignPicture(QWidget *window, const WindowDesign &design, const ControlDesign &control)
+{
+    AddPicture(window, QLatin1String(control.name), TwipsRect(control.place),
+               Picture(ImageResource(control.picture), ImageResource(control.pictureTwice),
+                       window->devicePixelRatioF()),
+               Translated(design, control));
+}
+
+// Chains the controls in the design's Tab order and gives the first of them the focus.
+void ChainTabOrder(QWidget *window, const WindowDesign &design)
+{
     QWidget *previous = nullptr;
     for (const char *name : design.tabOrder) {
         auto *control = window->findChild<QWidget *>(QLatin1String(name));
@@ -190,6 +178,38 @@ void BuildWindow(QWidget *window, const WindowDesign &design, const QIcon &icon)
             control->setFocus();
         previous = control;
     }
+}
+
+} // namespace
+
+void BuildWindow(QWidget *window, const WindowDesign &design, const QIcon &icon)
+{
+    SetUpWindow(window, QLatin1String(design.name),
+                QCoreApplication::translate(design.context, design.title), icon,
+                TwipsRect(design.client));
+    if (design.description)
+        window->setAccessibleDescription(QString::fromStdString(WindowDescription(design)));
+
+    for (const ControlDesign &control : design.controls) {
+        switch (control.kind) {
+        case ControlKind::Label:
+            AddDesignLabel(window, design, control);
+            break;
+        case ControlKind::TickBox:
+            AddDesignTickBox(window, control);
+            break;
+        case ControlKind::PushButton:
+            AddDesignButton(window, design, control);
+            break;
+        case ControlKind::TextBox:
+            AddDesignTextBox(window, design, control);
+            break;
+        case ControlKind::Picture:
+            AddDesignPicture(window, design, control);
+            break;
+        }
+    }
+    ChainTabOrder(window, design);
 }
 
 QIcon DesignIcon(const WindowDesign &design, qreal devicePixelRatio)

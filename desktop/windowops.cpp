@@ -7,6 +7,7 @@
 #include "desktop/checklistpage.h"
 #include "desktop/resultwindow.h"
 #include "desktop/startwindow.h"
+#include "rules/fit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,16 +63,16 @@ bool TakesInput(const QWidget *window)
 }
 
 // Where a window is to stand so that its frame lies wholly within the available area of its
-// screen: where it was designed to stand if it fits there, and otherwise moved up and left just
-// enough, but never beyond the area's top-left corner.
+// screen, as the fit rule says (rules/fit.h).
 QRect OnScreen(const QRect &client, const QMargins &frame, const QRect &available)
 {
-    QRect framed = client.marginsAdded(frame);
-    framed.moveRight(std::min(framed.right(), available.right()));
-    framed.moveBottom(std::min(framed.bottom(), available.bottom()));
-    framed.moveLeft(std::max(framed.left(), available.left()));
-    framed.moveTop(std::max(framed.top(), available.top()));
-    return framed.marginsRemoved(frame);
+    const QRect framed = client.marginsAdded(frame);
+    const Fitted fitted = FitOnto(
+        {double(framed.x()), double(framed.y()), double(framed.width()), double(framed.height())},
+        {double(available.x()), double(available.y()), double(available.width()),
+         double(available.height())},
+        Scaling::None);
+    return QRect(QPoint(int(fitted.left), int(fitted.top)), framed.size()).marginsRemoved(frame);
 }
 
 void KeepOnScreen(QWidget *window, const QMargins &frame)

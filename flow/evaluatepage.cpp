@@ -6,7 +6,7 @@
 #include "flow/windowops.h"
 #include "rating/ratestage.h"
 
-#include <charconv>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -42,9 +42,7 @@ static_assert(EachPageCarriesItsStage());
 double ValueOf(std::int16_t state)
 {
     const std::string text = std::to_string(state);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return std::strtod(text.c_str(), nullptr);
 }
 
 } // namespace

@@ -8,8 +8,13 @@
 
 #include "web/language.h"
 #include "web/page.h"
+#include "content/translatable.h"
+#include "rules/fontstandins.h"
+#include "rules/spoken.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 using emscripten::val;
@@ -19,15 +24,6 @@ std::string Px(int pixels)
     return std::to_string(pixels) + "px";
 }
 
-// The text with "%1" (or another place marker) filled in.
-std::string Filled(std::string text, const char *marker, const std::string &value)
-{
-    const std::size_t at = text.find(marker);
-    if (at != std::string::npos)
-        text.replace(at, std::string(marker).size(), value);
-    return text;
-}
-
 val CreateElement(const char *tag)
 {
     return val::global("document").call<val>("createElement", std::string(tag));
@@ -35,15 +31,27 @@ val CreateElement(const char *tag)
 
 namespace {
 
+// The page's own faces (web/style.css), each cut from the face of that name.
+const char *PageFace(const std::string &face)
+{
+    if (face == "Liberation Sans")
+        return "\"Self-rating Sans\"";
+    if (face == "DejaVu Sans")
+        return "\"Self-rating Wide\"";
+    if (face == "WenQuanYi Micro Hei")
+        return "\"Self-rating Chinese\"";
+    std::fprintf(stderr, "The page carries no face %s\n", face.c_str());
+    std::abort();
+}
+
 std::string FontCss(const FontDesign &font)
 {
     const long pixels = std::lround(font.points * 96.0 / 72.0);
-    // The faces the program ships stand in for the designs' (web/style.css): Liberation Sans has
-    // Arial's metrics, DejaVu Sans was drawn after Verdana's wide shapes and carries Arabic, and
-    // WenQuanYi Micro Hei carries Chinese.
-    const std::string family = std::string(font.family) == kVerdana
-        ? "\"Self-rating Wide\", \"Self-rating Chinese\", sans-serif"
-        : "\"Self-rating Sans\", \"Self-rating Wide\", \"Self-rating Chinese\", sans-serif";
+    // The faces that stand in for the designs' (rules/fontstandins.h), as the page carries them.
+    std::string family;
+    for (const char *face : FontStandIns(font.family))
+        family += std::string(PageFace(face)) + ", ";
+    family += "sans-serif";
     return std::string(font.bold ? "bold " : "") + std::to_string(pixels) + "px " + family;
 }
 
@@ -186,14 +194,7 @@ val BuildFrame(const WindowDesign &design)
     description.set("className", std::string("description"));
     description.set("id", std::string(design.name) + "-description");
     description.set("hidden", true);
-    if (design.description) {
-        std::string text = Translate(design.context, design.description);
-        if (design.window != Window::Form0 && design.window != Window::Form8) {
-            text = Filled(Filled(text, "%1", std::to_string(static_cast<int>(design.window))), "%2",
-                          std::to_string(kPageCount));
-        }
-        description.set("textContent", text);
-    }
+    description.set("textContent", WindowDescription(design));
     frame.call<void>("setAttribute", std::string("aria-describedby"),
                      std::string(design.name) + "-description");
     frame.call<void>("appendChild", description);

@@ -19,6 +19,3 @@ emscripten::val CreateElement(const char *tag);
 
 // A CSS length in pixels.
 std::string Px(int pixels);
-
-// The text with a place marker ("%1") filled in.
-std::string Filled(std::string text, const char *marker, const std::string &value);

@@ -4,37 +4,36 @@
 #include "web/language.h"
 
 #include "web/catalogues.h"
+#include "content/translatable.h"
+#include "rules/language.h"
 
 #include <emscripten/val.h>
 
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
 const Catalogue *g_chosen = nullptr;
 
-// "de-AT" speaks "de"; the program's catalogues are by language alone.
-std::string PrimaryLanguage(const std::string &tag)
-{
-    std::string language = tag.substr(0, tag.find_first_of("-_"));
-    for (char &c : language)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return language;
-}
-
 } // namespace
 
 std::string ChooseLanguage()
 {
+    std::vector<std::string> wanted;
     const emscripten::val languages = emscripten::val::global("navigator")["languages"];
     const int count = languages.isUndefined() ? 0 : languages["length"].as<int>();
-    for (int index = 0; index < count && !g_chosen; ++index) {
-        const std::string language = PrimaryLanguage(languages[index].as<std::string>());
+    for (int index = 0; index < count; ++index)
+        wanted.push_back(languages[index].as<std::string>());
+    std::vector<std::string> names;
+    for (const Catalogue &catalogue : Catalogues())
+        names.emplace_back(catalogue.language);
+    // The language rule, the desktop's (rules/language.h).
+    if (const std::optional<std::string> chosen = ChooseCatalogue(wanted, names)) {
         for (const Catalogue &catalogue : Catalogues()) {
-            if (language == catalogue.language) {
+            if (*chosen == catalogue.language)
                 g_chosen = &catalogue;
-                break;
-            }
         }
     }
     return g_chosen ? g_chosen->language : "en";

@@ -3,6 +3,7 @@
 
 #include "flow/sequence.h"
 #include "flow/windowops.h"
+#include "web/input.h"
 #include "web/language.h"
 #include "web/page.h"
 

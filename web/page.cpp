@@ -3,6 +3,7 @@
 
 #include "web/page.h"
 
+#include "content/translatable.h"
 #include "web/language.h"
 #include "designs/designs.h"
 

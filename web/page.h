@@ -22,6 +22,3 @@ void SetPageTitle(const std::string &title);
 
 // Says plainly that the program has ended, with a link that starts it again.
 void ShowEnded();
-
-// From now on every press and key reaches the window operations first.
-void ListenToInput();

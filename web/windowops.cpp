@@ -9,9 +9,14 @@
 #include "flow/windowops.h"
 
 #include "web/frame.h"
+#include "web/input.h"
 #include "web/language.h"
 #include "web/page.h"
+#include "content/translatable.h"
 #include "designs/designs.h"
+#include "rules/fit.h"
+#include "rules/input.h"
+#include "rules/spoken.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -30,16 +35,20 @@ using emscripten::val;
 namespace {
 
 // As the desktop tells a double-click: the toolkit's interval and distance.
-constexpr double kDoubleClickInterval = 400; // milliseconds
-constexpr double kDoubleClickDistance = 5; // pixels
+constexpr DoubleClickLimits kDoubleClick {400, 5}; // milliseconds, pixels
 
 std::vector<ButtonWiring> g_buttonWirings;
+
+// What the input rules know a window by: a number of its own, never given again.
+std::uint64_t g_windowsNumbered = 0;
+// The page outside every window (the task bar), and the page that says the program has ended.
+const std::uint64_t kPageNumber = ++g_windowsNumbered;
+std::uint64_t g_endedPageNumber = 0;
 
 struct OpenWindowState
 {
     val element = val::undefined();
-    // When the press that opened it came (minus infinity: none did).
-    double openedByPressAt = -INFINITY;
+    std::uint64_t number = ++g_windowsNumbered;
     // Filling the viewport, from its frame's maximise box.
     bool maximised = false;
     // Minimised: the button that brings it back, and the control that had the focus.
@@ -48,33 +57,13 @@ struct OpenWindowState
 };
 std::array<std::optional<OpenWindowState>, kWindowCount> g_openWindows;
 bool g_ended = false;
-// When the press that ended the program came: the page that says so follows the same rules as
-// a window, so that a key typed ahead or held from Exit does not start the program again.
-double g_endedByPressAt = -INFINITY;
 
-// The press being handled: the one that a window opened now was opened by.
-double g_currentPressAt = -INFINITY;
-
-struct Press
-{
-    double timeStamp = -INFINITY;
-    double x = 0;
-    double y = 0;
-    int button = -1;
-};
-Press g_lastPress;
-// The window that took the first press of the latest double-click ("" for none).
-std::string g_clickWindow;
-// Pointer buttons whose press was dropped: their release and click are dropped too.
-std::map<int, bool> g_droppedButtons;
+InputRules g_inputRules;
+// The click and double-click that follow a pointer press or release the rules ignored.
 bool g_dropClick = false;
-
-struct Key
-{
-    std::string window; // the window that took the key's latest new press
-    bool outlived = false; // held into another window, or typed ahead into it
-};
-std::map<std::string, Key> g_keys;
+bool g_dropDoubleClick = false;
+// The keys by their code, as the input rules number them.
+std::map<std::string, std::uint64_t> g_keyNumbers;
 
 val Document()
 {
@@ -156,14 +145,13 @@ void Drop(val &event)
 void End()
 {
     g_ended = true;
-    g_endedByPressAt = g_currentPressAt;
+    g_endedPageNumber = ++g_windowsNumbered;
     DestroyWindows();
     ShowEnded();
 }
 
-// Moves the open window onto the viewport where its designed place would run off it, first up
-// and left and never off the top-left corner; scales it down to the viewport's width where it
-// cannot fit at all.
+// Moves the open window onto the viewport as the fit rule says (rules/fit.h), scaled down to the
+// viewport's width where it is wider.
 void Fit(Window window)
 {
     const WindowDesign &design = DesignOf(window);
@@ -193,17 +181,11 @@ void Fit(Window window)
         - client["offsetLeft"].as<double>();
     double top = Pixels(design.client.top) - frame["clientTop"].as<double>()
         - client["offsetTop"].as<double>();
-    double scale = 1;
-    if (width > viewWidth) {
-        scale = viewWidth / width;
-        left = 0;
-    } else if (left + width > viewWidth) {
-        left = viewWidth - width;
-    }
-    if (top + height * scale > viewHeight)
-        top = std::max(0.0, viewHeight - height * scale);
-    left = std::max(0.0, left);
-    top = std::max(0.0, top);
+    const Fitted fitted
+        = FitOnto({left, top, width, height}, {0, 0, viewWidth, viewHeight}, Scaling::DownToWidth);
+    const double scale = fitted.scale;
+    left = fitted.left;
+    top = fitted.top;
     style.set("left", Px(static_cast<int>(left)));
     style.set("top", Px(static_cast<int>(top)));
     style.set("transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string(""));
@@ -301,30 +283,40 @@ bool PressesControl(const std::string &key)
     return key == " " || key == "Enter";
 }
 
+// What the input rules know the window by that the event reached.
+std::uint64_t NumberOf(const std::optional<Window> &window)
+{
+    if (window)
+        return g_openWindows[static_cast<std::size_t>(*window)]->number;
+    return g_ended ? g_endedPageNumber : kPageNumber;
+}
+
+Verdict Decide(InputEvent plain, const val &event, const std::optional<Window> &window)
+{
+    const double timeStamp = event["timeStamp"].as<double>();
+    plain.time = timeStamp;
+    plain.arrived = timeStamp;
+    plain.window = NumberOf(window);
+    return g_inputRules.Decide(plain, kDoubleClick);
+}
+
 void OnPointerEvent(val &event, const std::string &type, const std::string &windowName)
 {
     const int button = event["button"].as<int>();
-    if (type == "pointerdown") {
-        g_dropClick = false;
-        const double timeStamp = event["timeStamp"].as<double>();
-        const double x = event["clientX"].as<double>();
-        const double y = event["clientY"].as<double>();
-        const bool secondPress = button == g_lastPress.button
-            && timeStamp - g_lastPress.timeStamp < kDoubleClickInterval
-            && std::abs(x - g_lastPress.x) <= kDoubleClickDistance
-            && std::abs(y - g_lastPress.y) <= kDoubleClickDistance;
-        g_lastPress = {timeStamp, x, y, button};
-        if (!secondPress)
-            g_clickWindow = windowName;
-        g_droppedButtons[button] = g_clickWindow != windowName;
-        if (g_droppedButtons[button])
-            Drop(event);
-        else
-            g_currentPressAt = timeStamp;
+    InputEvent plain;
+    plain.kind = type == "pointerdown" ? InputKind::ButtonPress
+        : type == "pointerup"          ? InputKind::ButtonRelease
+                                       : InputKind::ButtonFollow;
+    plain.code = static_cast<std::uint64_t>(button + 1);
+    plain.x = event["clientX"].as<double>();
+    plain.y = event["clientY"].as<double>();
+    if (plain.kind == InputKind::ButtonPress)
+        g_dropClick = g_dropDoubleClick = false;
+    if (type == "dblclick" && g_dropDoubleClick) {
+        Drop(event);
         return;
     }
-    // The mouse's own press, the release, the click and the double-click go with their press.
-    if (!g_droppedButtons[button]) {
+    if (Decide(plain, event, OpenWindowNamed(windowName)) == Verdict::Acts) {
         // The frame's title bar and boxes take no focus: the keys stay with the control.
         const val target = event["target"];
         if (type == "mousedown" && IsElement(target)
@@ -332,8 +324,9 @@ void OnPointerEvent(val &event, const std::string &type, const std::string &wind
             event.call<void>("preventDefault");
         return;
     }
-    if (type == "pointerup")
-        g_dropClick = true;
+    // The click and the double-click that the release brings go with their press.
+    if (plain.kind == InputKind::ButtonRelease)
+        g_dropClick = g_dropDoubleClick = true;
     Drop(event);
 }
 
@@ -343,46 +336,24 @@ void OnKeyEvent(val &event, const std::string &type, const std::string &windowNa
     std::string code = event["code"].as<std::string>();
     if (code.empty())
         code = "key:" + key;
-    Key &state = g_keys[code];
-    if (type == "keyup") {
-        const bool drop = state.outlived || state.window != windowName;
-        g_keys.erase(code);
-        if (drop)
-            Drop(event);
-        return;
-    }
-    g_dropClick = false;
-    const double timeStamp = event["timeStamp"].as<double>();
-    const std::optional<Window> window = OpenWindowNamed(windowName);
-    if (!event["repeat"].as<bool>()) {
-        state.window = windowName;
-        // Pressed within the double-click interval after the press that opened this window, it
-        // was aimed at the window before.
-        const double openedAt = window
-            ? g_openWindows[static_cast<std::size_t>(*window)]->openedByPressAt
-            : g_ended ? g_endedByPressAt
-                      : -INFINITY;
-        state.outlived = timeStamp - openedAt < kDoubleClickInterval;
-    } else if (state.window != windowName) {
-        state.outlived = true;
-    }
-    if (state.outlived) {
-        Drop(event);
-        return;
-    }
+    auto [number, added] = g_keyNumbers.try_emplace(code, g_keyNumbers.size() + 1);
     const val target = event["target"];
     const std::string tag = IsElement(target) ? target["tagName"].as<std::string>() : "";
     const bool onControl
         = tag == "BUTTON" || (tag == "INPUT" && target["type"].as<std::string>() == "checkbox");
-    // A held Enter or Space presses a button or ticks a box once; other keys repeat, and every
-    // key repeats in the level box.
-    if (event["repeat"].as<bool>() && PressesControl(key) && onControl) {
+    InputEvent plain;
+    plain.kind = type == "keyup" ? InputKind::KeyRelease : InputKind::KeyPress;
+    plain.code = number->second;
+    plain.repeat = type == "keydown" && event["repeat"].as<bool>();
+    plain.pressesFocusedControl = PressesControl(key) && onControl;
+    const std::optional<Window> window = OpenWindowNamed(windowName);
+    if (type == "keydown")
+        g_dropClick = false;
+    if (Decide(plain, event, window) == Verdict::Ignored) {
         Drop(event);
         return;
     }
-    if (!event["repeat"].as<bool>())
-        g_currentPressAt = timeStamp;
-    if (!window)
+    if (type == "keyup" || !window)
         return;
     if (key == "Tab") {
         event.call<void>("preventDefault");
@@ -494,7 +465,7 @@ void OpenWindow(Window window)
     std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
     if (!state) {
-        state = OpenWindowState {BuildFrame(design), g_currentPressAt};
+        state = OpenWindowState {BuildFrame(design)};
         Desktop().call<void>("appendChild", state->element);
     } else if (!state->taskButton.isUndefined()) {
         Restore(design.name);
@@ -536,13 +507,7 @@ void SetText(Window window, const char *textBox, const char *text)
             "querySelector", std::string("#") + design.name + "-description");
         if (!description["textContent"].as<std::string>().empty())
             return;
-        const std::string label = text;
-        const std::string spoken = !label.empty() && label.back() == '+'
-            ? Filled(Translate(design.context, control.spokenPlus), "%1",
-                     label.substr(0, label.size() - 1))
-            : label;
-        description.set("textContent",
-                        Filled(Translate(design.context, control.describesWindow), "%1", spoken));
+        description.set("textContent", LevelDescription(design, control, text));
     }
 }
 

@@ -326,11 +326,16 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "pt_BR" << Qt::LeftToRight;
     QTest::newRow("zh_CN") << "zh_CN"
                            << "zh_CN" << Qt::LeftToRight;
-    // European Portuguese and Traditional Chinese are other languages than the program's.
+    // European Portuguese reads the Brazilian catalogue; Traditional Chinese, another script,
+    // reads none.
     QTest::newRow("pt_PT") << "pt_PT"
-                           << "" << Qt::LeftToRight;
+                           << "pt_BR" << Qt::LeftToRight;
     QTest::newRow("zh_TW") << "zh_TW"
                            << "" << Qt::LeftToRight;
+    QTest::newRow("zh_HK") << "zh_HK"
+                           << "" << Qt::LeftToRight;
+    QTest::newRow("zh_SG") << "zh_SG"
+                           << "zh_CN" << Qt::LeftToRight;
     QTest::newRow("C") << "C"
                        << "" << Qt::LeftToRight;
     QTest::newRow("en_US") << "en_US"

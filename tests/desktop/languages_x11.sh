@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: MIT
 # The real program speaks the desktop's language: the first of LANGUAGE, LC_ALL, LC_MESSAGES and
 # LANG that it is translated into, or English. A catalogue serves a language whose script it
-# shares: European Portuguese reads the Brazilian one, Traditional Chinese not the Simplified. As in the C library, LANGUAGE counts for nothing
-# where the messages locale (LC_ALL, else LC_MESSAGES, else LANG) is C or POSIX. Its windows open at the same places in every
-# language. Usage (inside tools/x-session): languages_x11.sh PATH-TO-self-rating
+# shares: European Portuguese reads the Brazilian one, Traditional Chinese not the Simplified.
+# As in the C library, LANGUAGE counts for nothing where the messages locale (LC_ALL, else
+# LC_MESSAGES, else LANG) is C or POSIX. Its windows open at the same places in every language.
+# Usage (inside tools/x-session): languages_x11.sh PATH-TO-self-rating
 set -euo pipefail
 source "$(dirname "$0")/checks.sh"
 program=$1
@@ -53,5 +54,7 @@ LANG=pt_PT.UTF-8|$portuguese
 LANGUAGE=pt LANG=en_US.UTF-8|$portuguese
 LANG=zh_TW.UTF-8|$english
 LANGUAGE=zh_TW:de LANG=zh_TW.UTF-8|$german
+LANG=zh_SG.UTF-8|$chinese
 LANGUAGE=sw LANG=de_DE.UTF-8|$german
+LANGUAGE=it LANG=de_DE.UTF-8|$german
 CASES

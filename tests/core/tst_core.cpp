@@ -1,0 +1,460 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
+// The core's rules, each as a table, on the core alone: no toolkit, no window.
+
+#include "content/translatable.h"
+#include "designs/designs.h"
+#include "rating/levellabels.h"
+#include "rules/fit.h"
+#include "rules/fontstandins.h"
+#include "rules/input.h"
+#include "rules/language.h"
+#include "rules/spoken.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The windows stand alone here: the flow's window operations are never reached.
+std::string Translate(const char *, const char *source)
+{
+    return source;
+}
+
+namespace {
+
+int g_failures = 0;
+
+void Check(bool holds, const std::string &what)
+{
+    if (!holds) {
+        ++g_failures;
+        std::printf("FAIL: %s\n", what.c_str());
+    }
+}
+
+// ---- The input rules --------------------------------------------------------------------------
+
+constexpr Verdict A = Verdict::Acts;
+constexpr Verdict I = Verdict::Ignored;
+constexpr std::uint64_t kLeft = 1;
+constexpr std::uint64_t kRight = 2;
+constexpr std::uint64_t kSpace = 65;
+constexpr std::uint64_t kReturn = 36;
+
+struct Step
+{
+    InputEvent event;
+    Verdict verdict;
+};
+
+// A press of the left button (or another) in a window at a moment; none for no timestamp, in
+// which case the moment is when it arrived.
+InputEvent Press(std::uint64_t window, std::optional<double> time, double x = 100, double y = 100,
+                 std::uint64_t button = kLeft)
+{
+    InputEvent event;
+    event.kind = InputKind::ButtonPress;
+    event.time = time;
+    event.arrived = time.value_or(0);
+    event.window = window;
+    event.code = button;
+    event.x = x;
+    event.y = y;
+    return event;
+}
+
+InputEvent Follow(InputEvent press, InputKind kind)
+{
+    press.kind = kind;
+    return press;
+}
+
+InputEvent Release(std::uint64_t window, std::optional<double> time, std::uint64_t button = kLeft)
+{
+    return Follow(Press(window, time, 100, 100, button), InputKind::ButtonRelease);
+}
+
+InputEvent Key(InputKind kind, std::uint64_t window, std::optional<double> time,
+               std::uint64_t key = kSpace, bool repeat = false, bool onButton = false)
+{
+    InputEvent event;
+    event.kind = kind;
+    event.time = time;
+    event.arrived = time.value_or(0);
+    event.window = window;
+    event.code = key;
+    event.repeat = repeat;
+    event.pressesFocusedControl = onButton;
+    return event;
+}
+
+InputEvent KeyDown(std::uint64_t window, std::optional<double> time, std::uint64_t key = kSpace)
+{
+    return Key(InputKind::KeyPress, window, time, key);
+}
+
+InputEvent KeyUp(std::uint64_t window, std::optional<double> time, std::uint64_t key = kSpace)
+{
+    return Key(InputKind::KeyRelease, window, time, key);
+}
+
+InputEvent Arrived(InputEvent event, double arrived)
+{
+    event.arrived = arrived;
+    return event;
+}
+
+InputEvent Closed(InputEvent event)
+{
+    event.windowClosed = true;
+    return event;
+}
+
+struct InputCase
+{
+    const char *name;
+    std::vector<Step> steps;
+};
+
+void InputRulesHold()
+{
+    const std::optional<double> none;
+    const std::vector<InputCase> cases = {
+        {"a click acts", {{Press(1, 0), A}, {Release(1, 10), A}}},
+        {"a double-click in the window that took its first press acts",
+         {{Press(1, 0), A}, {Release(1, 50), A}, {Press(1, 100), A},
+          {Follow(Press(1, 100), InputKind::ButtonFollow), A}, {Release(1, 150), A}}},
+        {"the second press of a double-click in the window that opened does nothing",
+         {{Press(1, 0), A}, {Release(1, 50), A}, {Press(2, 100), I},
+          {Follow(Press(2, 100), InputKind::ButtonFollow), I}, {Release(2, 150), I},
+          {Press(2, 1000), A}}},
+        {"a triple-click carries on into the third press",
+         {{Press(1, 0), A}, {Press(2, 300), I}, {Release(2, 310), I}, {Press(2, 600), I},
+          {Release(2, 610), I}}},
+        {"a second press at 399 ms is part of the double-click",
+         {{Press(1, 0), A}, {Press(2, 399), I}, {Release(2, 420), I}}},
+        {"a second press at 400 ms is a click of its own",
+         {{Press(1, 0), A}, {Press(2, 400), A}, {Release(2, 420), A}}},
+        {"a second press further away than the distance is a click of its own",
+         {{Press(1, 0, 100, 100), A}, {Press(2, 100, 106, 100), A}}},
+        {"a second press within the distance is part of the double-click",
+         {{Press(1, 0, 100, 100), A}, {Press(2, 100, 105, 95), I}}},
+        {"a press of another button is a click of its own",
+         {{Press(1, 0), A}, {Press(2, 100, 100, 100, kRight), A}}},
+        {"without timestamps the moments of arrival count",
+         {{Arrived(Press(1, none), 1000), A}, {Arrived(Press(2, none), 1200), I},
+          {Arrived(Release(2, none), 1210), I}, {Arrived(Press(2, none), 1700), A}}},
+        {"a closed window takes no press, no release, no key",
+         {{Closed(Press(1, 0)), I}, {Closed(Release(1, 10)), I}, {Closed(KeyDown(1, 2000)), I},
+          {Closed(KeyUp(1, 2010)), I}}},
+        {"the release of a press taken before the window closed does nothing in it",
+         {{Press(1, 0), A}, {Closed(Release(1, 10)), I}}},
+        {"a key typed within the interval after a click that opened a window does nothing",
+         {{Press(1, 0), A}, {Release(1, 20), A}, {KeyDown(2, 150), I}, {KeyUp(2, 200), I},
+          {KeyDown(2, 600), A}, {KeyUp(2, 650), A}}},
+        {"a key typed within the interval after a key that opened a window does nothing",
+         {{KeyDown(1, 0, kReturn), A}, {KeyUp(1, 50, kReturn), A}, {KeyDown(2, 100), I},
+          {KeyUp(2, 150), I}}},
+        {"a key typed at 399 ms is typed ahead, one at 400 ms acts",
+         {{Press(1, 0), A}, {KeyDown(2, 399), I}, {KeyUp(2, 410), I}, {Press(3, 5000), A},
+          {KeyDown(4, 5400), A}}},
+        {"a click in the new window, then Space within the interval, acts there",
+         {{KeyDown(1, 0, kReturn), A}, {KeyUp(1, 30, kReturn), A}, {Press(2, 500), A},
+          {Release(2, 520), A}, {KeyDown(2, 600), A}, {KeyUp(2, 650), A}}},
+        {"keys typed quickly in one window all act",
+         {{KeyDown(1, 0), A}, {KeyUp(1, 10), A}, {KeyDown(1, 20), A}, {KeyUp(1, 30), A}}},
+        {"without timestamps typed-ahead keys go by their arrival",
+         {{Arrived(KeyDown(1, none, kReturn), 1000), A}, {Arrived(KeyDown(2, none), 1100), I},
+          {Arrived(KeyDown(2, none, kReturn), 1500), A}}},
+        {"with one timestamp missing, the moments of arrival count",
+         {{Arrived(Press(1, 5), 1000), A}, {Arrived(KeyDown(2, none), 1500), A}}},
+        {"a key held into a new window does nothing there until released",
+         {{KeyDown(1, 0, kReturn), A}, {Key(InputKind::KeyPress, 2, 600, kReturn, true), I},
+          {Key(InputKind::KeyPress, 2, 640, kReturn, true), I}, {KeyUp(2, 700, kReturn), I},
+          {KeyDown(2, 1200, kReturn), A}}},
+        {"the X server's repeat, a release and a press at one moment, is a repeat",
+         {{KeyDown(1, 0, kReturn), A}, {KeyUp(2, 600, kReturn), I},
+          {KeyDown(2, 600, kReturn), I}, {KeyUp(2, 640, kReturn), I},
+          {KeyDown(2, 640, kReturn), I}, {KeyUp(2, 700, kReturn), I},
+          {KeyDown(2, 1500, kReturn), A}}},
+        {"a held Space on a button presses it once",
+         {{Key(InputKind::KeyPress, 1, 0, kSpace, false, true), A},
+          {Key(InputKind::KeyPress, 1, 500, kSpace, true, true), I},
+          {Key(InputKind::KeyPress, 1, 530, kSpace, true, true), I}, {KeyUp(1, 600), A}}},
+        {"a held key elsewhere than on a button repeats",
+         {{KeyDown(1, 0), A}, {Key(InputKind::KeyPress, 1, 500, kSpace, true), A},
+          {Key(InputKind::KeyPress, 1, 530, kSpace, true), A}, {KeyUp(1, 600), A}}},
+        {"a key pressed before any window saw it does nothing when released",
+         {{KeyUp(1, 100), I}, {KeyDown(1, 2000), A}}},
+        {"a key sent again without a timestamp after its release is a new press",
+         {{KeyDown(1, 0), A}, {KeyUp(1, 50), A}, {Arrived(KeyDown(1, none), 60), A}}},
+        {"a press in the window that closes, then a key in the next within the interval",
+         {{Press(1, 0), A}, {Closed(Release(1, 20)), I}, {KeyDown(2, 100), I}}},
+        {"a press ignored in a closed window opens no typed-ahead interval",
+         {{Press(1, 0), A}, {Closed(Press(1, 1000)), I}, {KeyDown(2, 1100), A}}},
+    };
+    for (const InputCase &test : cases) {
+        InputRules rules;
+        int index = 0;
+        for (const Step &step : test.steps) {
+            const Verdict verdict = rules.Decide(step.event, DoubleClickLimits {400, 5});
+            Check(verdict == step.verdict,
+                  std::string("input: ") + test.name + ": step " + std::to_string(index + 1)
+                      + (verdict == Verdict::Acts ? " acts" : " is ignored"));
+            ++index;
+        }
+    }
+}
+
+// ---- The language rule ------------------------------------------------------------------------
+
+const std::vector<std::string> kCatalogues = {"ar", "de", "en", "es", "fr", "pt_BR", "zh_CN"};
+// The browser's catalogues are named by their language alone.
+const std::vector<std::string> kBrowserCatalogues = {"ar", "de", "en", "es", "fr", "pt", "zh"};
+
+struct LanguageCase
+{
+    std::vector<std::string> languages;
+    const char *desktop; // the catalogue chosen ("" for none: English)
+    const char *browser;
+};
+
+void LanguageRuleHolds()
+{
+    const std::vector<LanguageCase> cases = {
+        {{"pt_PT"}, "pt_BR", "pt"},
+        {{"pt"}, "pt_BR", "pt"},
+        {{"pt-PT"}, "pt_BR", "pt"},
+        {{"pt_BR.UTF-8"}, "pt_BR", "pt"},
+        {{"zh_TW"}, "", ""},
+        {{"zh-TW"}, "", ""},
+        {{"zh_HK"}, "", ""},
+        {{"zh_MO"}, "", ""},
+        {{"zh_Hant"}, "", ""},
+        {{"zh-Hant-TW"}, "", ""},
+        {{"zh_SG"}, "zh_CN", "zh"},
+        {{"zh_Hans"}, "zh_CN", "zh"},
+        {{"zh-Hans-CN"}, "zh_CN", "zh"},
+        {{"zh"}, "zh_CN", "zh"},
+        {{"zh_CN.UTF-8"}, "zh_CN", "zh"},
+        {{"de_AT"}, "de", "de"},
+        {{"de-AT"}, "de", "de"},
+        {{"de_DE.UTF-8"}, "de", "de"},
+        {{"sr@latin"}, "", ""},
+        {{"sr_RS@latin"}, "", ""},
+        {{"C"}, "", ""},
+        {{"POSIX"}, "", ""},
+        {{"C.UTF-8"}, "", ""},
+        {{"en_US"}, "en", "en"},
+        {{"en-Latn-US"}, "en", "en"},
+        {{"ar_EG.UTF-8"}, "ar", "ar"},
+        {{"sw_TZ"}, "", ""},
+        {{"he_IL"}, "", ""},
+        {{}, "", ""},
+        {{"sw", "ar", "fr"}, "ar", "ar"},
+        {{"en_GB", "ar"}, "en", "en"},
+        {{"ja", "zh_CN"}, "zh_CN", "zh"},
+        {{"zh_TW", "pt_PT", "de"}, "pt_BR", "pt"},
+        {{"zh-HK", "zh-SG"}, "zh_CN", "zh"},
+        {{"it", "de_DE.UTF-8"}, "de", "de"},
+        {{"xx", "fr_FR.UTF-8"}, "fr", "fr"},
+        {{"C", "es"}, "es", "es"},
+        {{"sr@latin", "pt"}, "pt_BR", "pt"},
+    };
+    for (const LanguageCase &test : cases) {
+        std::string list;
+        for (const std::string &language : test.languages)
+            list += (list.empty() ? "" : ":") + language;
+        const auto chosen = [&test](const std::vector<std::string> &catalogues) {
+            return ChooseCatalogue(test.languages, catalogues).value_or("");
+        };
+        Check(chosen(kCatalogues) == test.desktop,
+              "language: " + list + " chooses '" + chosen(kCatalogues) + "' on the desktop");
+        Check(chosen(kBrowserCatalogues) == test.browser,
+              "language: " + list + " chooses '" + chosen(kBrowserCatalogues)
+                  + "' in the browser");
+    }
+}
+
+struct EnvironmentCase
+{
+    const char *language;
+    const char *lcAll;
+    const char *lcMessages;
+    const char *lang;
+    std::vector<std::string> languages;
+};
+
+void DesktopLanguagesFollowTheEnvironment()
+{
+    const std::vector<EnvironmentCase> cases = {
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", {"de_DE.UTF-8"}},
+        {"it", nullptr, nullptr, "de_DE.UTF-8", {"it", "de_DE.UTF-8"}},
+        {"xx", nullptr, nullptr, "fr_FR.UTF-8", {"xx", "fr_FR.UTF-8"}},
+        {"sw:ar:fr", nullptr, nullptr, "en_US.UTF-8", {"sw", "ar", "fr", "en_US.UTF-8"}},
+        {"ja::zh_CN", nullptr, nullptr, nullptr, {"ja", "zh_CN"}},
+        {nullptr, "ar_SA.UTF-8", nullptr, "en_GB.UTF-8", {"ar_SA.UTF-8"}},
+        {nullptr, nullptr, "ar_MA.UTF-8", "C", {"ar_MA.UTF-8"}},
+        {nullptr, "", "", "pt_PT.UTF-8", {"pt_PT.UTF-8"}},
+        {"de", "C", nullptr, nullptr, {}},
+        {"fr:de", "POSIX", nullptr, nullptr, {}},
+        {nullptr, nullptr, "C", "de_DE.UTF-8", {}},
+        {"ar", "C.UTF-8", nullptr, nullptr, {}},
+        {"ar:de", nullptr, nullptr, "C", {}},
+        {nullptr, nullptr, nullptr, nullptr, {}},
+    };
+    for (const EnvironmentCase &test : cases) {
+        const std::vector<std::string> languages
+            = DesktopLanguages(test.language, test.lcAll, test.lcMessages, test.lang);
+        std::string said;
+        for (const std::string &language : languages)
+            said += language + " ";
+        Check(languages == test.languages,
+              std::string("environment: LANGUAGE=") + (test.language ? test.language : "(unset)")
+                  + " LANG=" + (test.lang ? test.lang : "(unset)") + " gives " + said);
+    }
+    // LANGUAGE=it LANG=de_DE.UTF-8 speaks German: the messages locale follows LANGUAGE.
+    Check(ChooseCatalogue(DesktopLanguages("it", nullptr, nullptr, "de_DE.UTF-8"), kCatalogues)
+              == "de",
+          "environment: LANGUAGE=it LANG=de_DE.UTF-8 speaks German");
+}
+
+// ---- The fit onto the available area ----------------------------------------------------------
+
+struct FitCase
+{
+    const char *name;
+    Area window;
+    Area available;
+    Scaling scaling;
+    Fitted fitted;
+};
+
+void FitHolds()
+{
+    const std::vector<FitCase> cases = {
+        {"a window that fits stays", {30, 40, 400, 300}, {0, 0, 1024, 768}, Scaling::None,
+         {30, 40, 1}},
+        {"one running off the right and bottom moves up and left", {800, 600, 400, 300},
+         {0, 0, 1024, 768}, Scaling::None, {624, 468, 1}},
+        {"one just fitting stays", {624, 468, 400, 300}, {0, 0, 1024, 768}, Scaling::None,
+         {624, 468, 1}},
+        {"under a top panel it moves down below it", {30, 10, 400, 300}, {0, 40, 1024, 728},
+         Scaling::None, {30, 40, 1}},
+        {"larger than the area, it keeps the top-left corner", {34, 38, 800, 600},
+         {0, 0, 640, 480}, Scaling::None, {0, 0, 1}},
+        {"larger than an area under a panel, its title bar stays below the panel",
+         {34, 38, 800, 600}, {0, 40, 640, 440}, Scaling::None, {0, 40, 1}},
+        {"on a second screen to the right, it moves up onto it", {1100, 700, 400, 300}, {1024, 0, 800, 600},
+         Scaling::None, {1100, 300, 1}},
+        {"left of a second screen, it moves onto it", {900, 10, 400, 300}, {1024, 0, 800, 600},
+         Scaling::None, {1024, 10, 1}},
+        {"in the browser, wider than the viewport, it is scaled to its width",
+         {34, 38, 800, 600}, {0, 0, 400, 700}, Scaling::DownToWidth, {0, 38, 0.5}},
+        {"scaled, and still too high, it moves up", {34, 300, 800, 600}, {0, 0, 400, 500},
+         Scaling::DownToWidth, {0, 200, 0.5}},
+        {"scaled, and higher than the viewport, it keeps its top", {34, 300, 800, 1200},
+         {0, 0, 400, 500}, Scaling::DownToWidth, {0, 0, 0.5}},
+        {"in the browser, one that fits is not scaled", {34, 38, 300, 200}, {0, 0, 400, 500},
+         Scaling::DownToWidth, {34, 38, 1}},
+    };
+    for (const FitCase &test : cases) {
+        const Fitted fitted = FitOnto(test.window, test.available, test.scaling);
+        Check(fitted.left == test.fitted.left && fitted.top == test.fitted.top
+                  && fitted.scale == test.fitted.scale,
+              std::string("fit: ") + test.name + ": at " + std::to_string(fitted.left) + ", "
+                  + std::to_string(fitted.top) + " scaled " + std::to_string(fitted.scale));
+    }
+}
+
+// ---- The screen readers' texts ----------------------------------------------------------------
+
+const ControlDesign &LevelBox()
+{
+    for (const ControlDesign &control : DesignOf(Window::Form8).controls) {
+        if (control.describesWindow)
+            return control;
+    }
+    std::printf("FAIL: the result window has no level box that describes it\n");
+    std::abort();
+}
+
+void SpokenTextsHold()
+{
+    const WindowDesign &result = DesignOf(Window::Form8);
+    const std::string levelText = result.controls.empty() ? "" : LevelBox().describesWindow;
+    const std::string plusText = LevelBox().spokenPlus;
+    // Every level the window can show, said as it is shown: "5" as "5", "4+" as "4 plus".
+    for (const char *label : LevelLabels()) {
+        const std::string shown = label;
+        const bool plus = shown.back() == '+';
+        const std::string spoken
+            = plus ? Filled(plusText, "%1", shown.substr(0, shown.size() - 1)) : shown;
+        Check(LevelDescription(result, LevelBox(), shown) == Filled(levelText, "%1", spoken),
+              "spoken: level " + shown + " is said as " + LevelDescription(result, LevelBox(), shown));
+    }
+    Check(LevelDescription(result, LevelBox(), "5").find("plus") == std::string::npos
+              && LevelDescription(result, LevelBox(), "5").find('5') != std::string::npos,
+          "spoken: level 5 is said as 5, with no plus");
+    Check(LevelDescription(result, LevelBox(), "4+").find("4 plus") != std::string::npos,
+          "spoken: level 4+ is said as 4 plus");
+    for (int page = 1; page <= kPageCount; ++page) {
+        const std::string description = WindowDescription(DesignOf(static_cast<Window>(page)));
+        const std::string expected
+            = "Page " + std::to_string(page) + " of " + std::to_string(kPageCount);
+        Check(description.find(expected) != std::string::npos,
+              "spoken: page " + std::to_string(page) + " says '" + description + "'");
+    }
+    Check(WindowDescription(DesignOf(Window::Form0)).find('%') == std::string::npos,
+          "spoken: the start window's description has no place marker left");
+    Check(Filled("%1 and %1", "%1", "x") == "x and x", "filled: every marker is filled");
+    Check(Filled("%1", "%1", "%1") == "%1", "filled: a value with a marker stays as it is");
+}
+
+// ---- The font stand-ins -----------------------------------------------------------------------
+
+void FontStandInsHold()
+{
+    const auto faces = [](const char *family) {
+        std::string said;
+        for (const char *face : FontStandIns(family))
+            said += std::string(face) + ";";
+        return said;
+    };
+    Check(faces(kArial) == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;",
+          "fonts: Arial's stand-ins are " + faces(kArial));
+    Check(faces(kMsSansSerif) == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;",
+          "fonts: MS Sans Serif's stand-ins are " + faces(kMsSansSerif));
+    Check(faces(kVerdana) == "DejaVu Sans;WenQuanYi Micro Hei;",
+          "fonts: Verdana's stand-ins are " + faces(kVerdana));
+    Check(FontStandIns("Courier").empty(), "fonts: a family the designs do not name has none");
+    // Every family that a design names has stand-ins.
+    for (int index = 0; index < kWindowCount; ++index) {
+        for (const ControlDesign &control : DesignOf(static_cast<Window>(index)).controls)
+            Check(!FontStandIns(control.font.family).empty(),
+                  std::string("fonts: no stand-in for ") + control.font.family);
+    }
+}
+
+} // namespace
+
+int main()
+{
+    InputRulesHold();
+    LanguageRuleHolds();
+    DesktopLanguagesFollowTheEnvironment();
+    FitHolds();
+    SpokenTextsHold();
+    FontStandInsHold();
+    if (g_failures != 0) {
+        std::printf("%d of the core's rules fail\n", g_failures);
+        return 1;
+    }
+    std::printf("ok: the core's rules hold\n");
+    return 0;
+}

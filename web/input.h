@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// From now on every press and key reaches the browser's window operations first
+// (web/windowops.cpp), which hand it to the input rules before any control sees it.
+void ListenToInput();

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Self-rating Team
+# SPDX-License-Identifier: MIT
+# The static site around the program that CMake has built (web/web.cmake): the fonts cut down
+# to the characters the program shows, the pages, the pictures, the service worker with the list
+# of every file, and the zip of it all, the same bytes from the same tree.
+# Usage: site.sh SOURCE_DIR VERSION PROGRAM_DIR BUILD_DIR ZIP
+set -euo pipefail
+root=$1 version=$2 program=$3 out=$4 zip=$5
+site=$out/site
+: "${SOURCE_DATE_EPOCH:?the build time}"
+
+rm -rf "$site"
+mkdir -p "$site/fonts" "$site/images"
+cp "$program/self-rating.js" "$program/self-rating.wasm" "$site/"
+
+# The fonts, cut down to the characters of Latin-1, punctuation and Arabic, as WOFF2.
+unicodes="U+0020-007E,U+00A0-00FF,U+2000-206F,U+20AC,U+2715,U+0600-06FF,U+FB50-FDFF,U+FE70-FEFF"
+for face in /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf \
+    /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf; do
+    name=$(basename "$face" .ttf)
+    pyftsubset "$face" --unicodes="$unicodes" --layout-features='*' \
+        --output-file="$out/$name.ttf" 2>/dev/null
+    woff2_compress "$out/$name.ttf" >/dev/null 2>&1
+    mv "$out/$name.woff2" "$site/fonts/"
+done
+# Chinese from WenQuanYi Micro Hei, cut down to the characters that the program's Chinese
+# texts use: the browser fetches it for those alone.
+python3 "$root/translations/catalogues.py" texts "$root"/translations/*zh*.ts > "$out/chinese.txt"
+pyftsubset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0 \
+    --text-file="$out/chinese.txt" --unicodes="U+3000-303F,U+FF01-FF5E" \
+    --layout-features='*' --output-file="$out/WenQuanYiMicroHei.ttf" 2>/dev/null
+woff2_compress "$out/WenQuanYiMicroHei.ttf" >/dev/null 2>&1
+mv "$out/WenQuanYiMicroHei.woff2" "$site/fonts/"
+cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/Liberation-LICENSE.txt"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$site/fonts/DejaVu-LICENSE.txt"
+cp /usr/share/doc/fonts-wqy-microhei/copyright "$site/fonts/WenQuanYi-LICENSE.txt"
+
+cp "$root"/web/index.html "$root"/web/style.css "$root"/web/loader.js \
+    "$root"/web/manifest.webmanifest "$site/"
+cp "$root"/content/images/*.ico "$root"/content/images/*.gif "$root"/content/images/smiley-*.png \
+    "$site/images/"
+# The service worker keeps every file of the site but itself, under a name that changes with
+# their contents.
+files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
+digest=$(cd "$site" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
+list=$(echo "./"; echo "$files")
+list=$(echo "$list" | sed 's/.*/"&"/' | paste -sd, -)
+sed -e "s|@DIGEST@|$version-$digest|" -e "s|@FILES@|$list|" "$root/web/sw.js" > "$site/sw.js"
+
+# The same bytes from the same tree: file times from the build time, names in order.
+find "$site" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+mkdir -p "$(dirname "$zip")"
+rm -f "$zip"
+(cd "$site" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$zip" -@)
+echo "web: $zip ($(du -k "$zip" | cut -f1) KB)"

@@ -1,0 +1,49 @@
+# SPDX-FileCopyrightText: 2026 The Self-rating Team
+# SPDX-License-Identifier: MIT
+# The program for the browser, over emscripten (the web preset): the core as the desktop
+# compiles it, the browser's window layer of web/, and the site around them, zipped.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# As small as the compiler makes it, and with no build path in it.
+add_compile_options(-Oz -flto -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+
+# The catalogues of translations/, read into the program when it is built.
+file(GLOB catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/*.ts)
+add_custom_command(OUTPUT catalogues.cpp
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/web/catalogues.py catalogues.cpp
+        ${catalogues}
+    DEPENDS web/catalogues.py translations/catalogues.py ${catalogues}
+    COMMENT "Reading the catalogues into the program"
+    VERBATIM)
+
+add_executable(self-rating-web
+    web/catalogues.h ${CMAKE_CURRENT_BINARY_DIR}/catalogues.cpp
+    web/frame.cpp web/frame.h
+    web/language.cpp web/language.h
+    web/main.cpp
+    web/page.cpp web/page.h
+    web/windowops.cpp web/input.h
+)
+target_link_libraries(self-rating-web PRIVATE selfrating-core)
+set_target_properties(self-rating-web PROPERTIES OUTPUT_NAME self-rating SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/program)
+target_link_options(self-rating-web PRIVATE -Oz -flto -lembind -sENVIRONMENT=web
+    -sFILESYSTEM=0 -sINITIAL_MEMORY=2MB -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=256KB
+    -sMALLOC=emmalloc -sASSERTIONS=0 --closure 0)
+
+# The site, and its zip with the same bytes from the same tree: what CMake does not do itself
+# (cutting the fonts, the service worker's list, the zip) is web/site.sh's.
+set(site_files web/index.html web/style.css web/loader.js web/manifest.webmanifest web/sw.js)
+file(GLOB site_images CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/images/*.ico
+    ${PROJECT_SOURCE_DIR}/content/images/*.gif ${PROJECT_SOURCE_DIR}/content/images/smiley-*.png)
+set(zip ${PROJECT_SOURCE_DIR}/build/self-rating-${PROJECT_VERSION}-web.zip)
+add_custom_command(OUTPUT ${zip} site.stamp
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH}
+        ${PROJECT_SOURCE_DIR}/web/site.sh ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION}
+        $<TARGET_FILE_DIR:self-rating-web> ${CMAKE_CURRENT_BINARY_DIR} ${zip}
+    COMMAND ${CMAKE_COMMAND} -E touch site.stamp
+    DEPENDS self-rating-web web/site.sh ${site_files} ${site_images} ${catalogues}
+    COMMENT "Making the site and its zip"
+    VERBATIM)
+add_custom_target(site ALL DEPENDS ${zip} site.stamp)

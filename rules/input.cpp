@@ -92,3 +92,14 @@ bool InputRules::IgnoresKey(const InputEvent &event, const DoubleClickLimits &li
     // or tick box are ignored too: a held key presses it once, however the repeats come.
     return event.pressesFocusedControl;
 }
+
+bool IsSecondPress(const InputEvent &earlier, const InputEvent &later,
+                   const DoubleClickLimits &limits)
+{
+    const double gap = earlier.time && later.time ? *later.time - *earlier.time
+                                                  : later.arrived - earlier.arrived;
+    return earlier.kind == InputKind::ButtonPress && later.kind == InputKind::ButtonPress
+        && earlier.code == later.code && gap >= 0 && gap < limits.interval
+        && std::abs(later.x - earlier.x) <= limits.distance
+        && std::abs(later.y - earlier.y) <= limits.distance;
+}

@@ -123,3 +123,9 @@ private:
     };
     std::map<std::uint64_t, Key> m_keys;
 };
+
+// Whether the later of two presses is the second of a double-click after the earlier: the same
+// button, within the double-click interval and distance. A window's title bar maximises or
+// restores the window on such a press, as a window manager does.
+bool IsSecondPress(const InputEvent &earlier, const InputEvent &later,
+                   const DoubleClickLimits &limits);

@@ -13,7 +13,6 @@ this folder, so that a new catalogue is picked up everywhere with no other edit.
     catalogues.py json OUT [TS...]   every catalogue (or those given) as JSON, by language:
                                      {"rightToLeft": bool, "messages": [{"context", "source",
                                      "translation", "kind", "comment"}]}; OUT "-" is the output
-    catalogues.py texts TS...        every finished translation of the catalogues, one a line
 """
 import json
 import pathlib
@@ -134,11 +133,6 @@ def main(arguments):
             # Left as it is when nothing changed, so that what is built from it is not rebuilt.
             if not output.exists() or output.read_text(encoding="utf-8") != text:
                 output.write_text(text, encoding="utf-8")
-    elif command == "texts":
-        for path in rest:
-            for message in read(path).messages:
-                if message.finished:
-                    print(message.translation)
     else:
         sys.exit(__doc__)
 

@@ -174,7 +174,7 @@
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>
         <extracomment>Page 4, row 2: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>لدي دائمًا الكلمات والقواعد التي أحتاجها لأكمل الجملة.</translation>
+        <translation>لدي دائمًا الكلمات والقواعد التي أحتاج إليها لأكمل الجملة.</translation>
     </message>
     <message>
         <source>I speak at a normal speed and seldom hesitate.</source>
@@ -254,7 +254,7 @@
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أغير طريقة كلامي لتناسب المستمعين والمناسبة.</translation>
+        <translation>أغير طريقة كلامي بما يلائم المستمعين والمقام.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
@@ -289,7 +289,7 @@
     <message>
         <source>I can do mental arithmetic in this language at full speed.</source>
         <extracomment>Page 7, row 3: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>أستطيع أن أحسب في ذهني بهذه اللغة بسرعتي الكاملة.</translation>
+        <translation>أستطيع أن أجري حسابات ذهنية بهذه اللغة دون أن أبطئ.</translation>
     </message>
     <message>
         <source>I am fully bilingual and at home in both cultures.</source>

@@ -69,7 +69,7 @@
     <message>
         <source>I can make a selection from a menu and order a simple meal.</source>
         <extracomment>Page 2, row 2: one line of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich kann mit der Speisekarte ein einfaches Essen bestellen.</translation>
+        <translation>Ich kann von der Speisekarte ein einfaches Essen bestellen.</translation>
     </message>
     <message>
         <source>I can ask and tell the time, the day of the week and the date.</source>
@@ -79,7 +79,7 @@
     <message>
         <source>I can buy food at a market, and bargain over the price where people do.</source>
         <extracomment>Page 2, row 4: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich kann auf einem Markt Essen kaufen und um den Preis handeln, wo das üblich ist.</translation>
+        <translation>Ich kann auf dem Markt Lebensmittel kaufen und, wo es üblich ist, um den Preis handeln.</translation>
     </message>
     <message>
         <source>I can tell someone the way to the station, the post office or a shop.</source>
@@ -94,7 +94,7 @@
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
         <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich kann jemanden mit anderen bekannt machen und in einer kurzen Rede von mir erzählen.</translation>
+        <translation>Ich kann jemanden mit anderen bekannt machen und kurz etwas über mich erzählen.</translation>
     </message>
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
@@ -119,7 +119,7 @@
     <message>
         <source>I can take and pass on simple messages by telephone.</source>
         <extracomment>Page 3, row 2: one line of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich kann telefonisch einfache Nachrichten ausrichten.</translation>
+        <translation>Ich notiere einfache Telefonnachrichten und richte sie aus.</translation>
     </message>
     <message>
         <source>I can tell the story of my life in brief, and talk about my plans.</source>
@@ -254,7 +254,7 @@
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich wähle meine Sprechweise passend zu meinen Zuhörern und zum Anlass.</translation>
+        <translation>Ich richte meine Sprechweise nach meinem Publikum und dem Anlass.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
@@ -294,7 +294,7 @@
     <message>
         <source>I am fully bilingual and at home in both cultures.</source>
         <extracomment>Page 7, row 4: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ich bin ganz zweisprachig und in beiden Kulturen zu Hause.</translation>
+        <translation>Ich bin vollkommen zweisprachig und in beiden Kulturen zu&#xa0;Hause.</translation>
     </message>
     <message>
         <source>I think of myself as a native speaker.</source>
@@ -383,7 +383,7 @@
     <message>
         <source>Brought to you by the</source>
         <extracomment>The credit sentence runs over three labels, read top to bottom: these opening words (one line of 169 px, 11 px Liberation Sans), the team&apos;s name in large type, and a closing word (33 px). Write the three so that they read as one sentence in your language.</extracomment>
-        <translation>Präsentiert vom</translation>
+        <translation>Vom</translation>
     </message>
     <message>
         <source>Self-rating Team</source>
@@ -393,7 +393,7 @@
     <message>
         <source>crew.</source>
         <extracomment>The word that closes the credit sentence, under the team&apos;s name: one line of 33 px, 11 px Liberation Sans, about five letters. Where your language needs no closing word, end the sentence on a full stop.</extracomment>
-        <translation>.</translation>
+        <translation>für Sie</translation>
     </message>
     <message>
         <source>Banner: %1</source>

@@ -94,7 +94,7 @@
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
         <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo presentar a un amigo a otras personas y hablar brevemente de mí.</translation>
+        <translation>Puedo presentar a alguien a otras personas y hablar brevemente de mí.</translation>
     </message>
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
@@ -169,7 +169,7 @@
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
         <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Uso todas las partes de la gramática y no evito ninguna.</translation>
+        <translation>Uso todas las estructuras gramaticales y no evito ninguna.</translation>
     </message>
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>
@@ -179,7 +179,7 @@
     <message>
         <source>I speak at a normal speed and seldom hesitate.</source>
         <extracomment>Page 4, row 3: one line of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Hablo a velocidad normal y rara vez dudo.</translation>
+        <translation>Hablo a un ritmo normal y rara vez titubeo.</translation>
     </message>
     <message>
         <source>When native speakers draw me into their conversation, I keep up.</source>
@@ -249,7 +249,7 @@
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>
         <extracomment>Page 5, row 5: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Conozco a fondo el trasfondo cultural común de la gente de aquí.</translation>
+        <translation>Conozco a fondo el bagaje cultural que comparte la gente de aquí.</translation>
     </message>
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
@@ -279,7 +279,7 @@
     <message>
         <source>Native speakers treat me as one of themselves.</source>
         <extracomment>Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Los hablantes nativos me tratan como a uno de los suyos.</translation>
+        <translation>Los hablantes nativos me tratan como a una persona más de su comunidad.</translation>
     </message>
     <message>
         <source>At times I feel more at ease in this language than in English.</source>

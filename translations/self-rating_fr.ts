@@ -84,7 +84,7 @@
     <message>
         <source>I can tell someone the way to the station, the post office or a shop.</source>
         <extracomment>Page 2, row 5: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je peux indiquer à quelqu&apos;un le chemin de la gare, de la poste ou d&apos;un magasin.</translation>
+        <translation>Je peux indiquer à quelqu&apos;un le chemin de la gare, de la&#xa0;poste ou d&apos;un magasin.</translation>
     </message>
     <message>
         <source>I can get a fair price for a taxi ride or a hotel room.</source>
@@ -94,7 +94,7 @@
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
         <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je peux présenter un ami à d&apos;autres personnes et parler brièvement de moi.</translation>
+        <translation>Je peux présenter quelqu&apos;un à d&apos;autres personnes et parler brièvement de moi.</translation>
     </message>
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
@@ -109,7 +109,7 @@
     <message>
         <source>I could help a newcomer to the country through every one of these situations.</source>
         <extracomment>Page 2, row 10: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je pourrais aider un nouvel arrivant dans le pays à faire face à chacune de ces situations.</translation>
+        <translation>Je pourrais aider une personne arrivée depuis peu dans le pays à faire face à chacune de ces situations.</translation>
     </message>
     <message>
         <source>I can talk at length about the weather, my family and the place where I live.</source>
@@ -149,7 +149,7 @@
     <message>
         <source>I could hire someone and agree with them on pay, working hours and duties.</source>
         <extracomment>Page 3, row 8: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je pourrais embaucher quelqu&apos;un et convenir avec lui du salaire, des horaires et des tâches.</translation>
+        <translation>Je pourrais embaucher quelqu&apos;un et fixer d&apos;un commun accord le salaire, les horaires et les tâches.</translation>
     </message>
     <message>
         <source>My pronunciation is always easy to understand.</source>
@@ -164,7 +164,7 @@
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
         <extracomment>Page 3, row 11: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je pourrais aider un nouvel arrivant dans toutes les situations de cette page.</translation>
+        <translation>Je pourrais aider une personne arrivée depuis peu dans toutes les situations de cette page.</translation>
     </message>
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
@@ -219,7 +219,7 @@
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
         <extracomment>Page 4, row 11: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je pourrais servir d&apos;interprète à un nouvel arrivant dans toutes les situations de cette page.</translation>
+        <translation>Je pourrais servir d&apos;interprète à une personne arrivée depuis peu dans toutes les situations de cette page.</translation>
     </message>
     <message>
         <source>I can do my professional work in this language.</source>
@@ -244,7 +244,7 @@
     <message>
         <source>I have exactly the right words for discussions in my professional field.</source>
         <extracomment>Page 5, row 4: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>J&apos;ai exactement les mots justes pour les discussions dans mon domaine professionnel.</translation>
+        <translation>J&apos;ai les mots justes pour les discussions de mon domaine professionnel.</translation>
     </message>
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>
@@ -254,7 +254,7 @@
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>J&apos;adapte ma façon de parler à mes auditeurs et à la situation.</translation>
+        <translation>J&apos;adapte ma façon de parler à mon auditoire et à la situation.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
@@ -299,7 +299,7 @@
     <message>
         <source>I think of myself as a native speaker.</source>
         <extracomment>Page 7, row 5: one line of 305 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je me considère comme un locuteur natif.</translation>
+        <translation>Pour moi, cette langue est ma langue maternelle.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

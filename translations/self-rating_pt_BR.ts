@@ -84,17 +84,17 @@
     <message>
         <source>I can tell someone the way to the station, the post office or a shop.</source>
         <extracomment>Page 2, row 5: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Consigo ensinar a alguém o caminho até a estação, o correio ou uma loja.</translation>
+        <translation>Consigo ensinar a alguém o caminho até a estação, o&#xa0;correio ou uma loja.</translation>
     </message>
     <message>
         <source>I can get a fair price for a taxi ride or a hotel room.</source>
         <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Consigo um preço justo num táxi ou num quarto de hotel.</translation>
+        <translation>Consigo pagar um preço justo por um táxi ou quarto de hotel.</translation>
     </message>
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
         <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Consigo apresentar um amigo a outras pessoas e falar um pouco sobre mim.</translation>
+        <translation>Consigo apresentar alguém a outras pessoas e falar um pouco sobre mim.</translation>
     </message>
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
@@ -214,7 +214,7 @@
     <message>
         <source>I can follow native speakers when they discuss current affairs with one another.</source>
         <extracomment>Page 4, row 10: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Consigo acompanhar falantes nativos quando discutem entre si as notícias do momento.</translation>
+        <translation>Consigo acompanhar falantes nativos quando conversam entre si sobre as notícias do momento.</translation>
     </message>
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
@@ -254,7 +254,7 @@
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Adapto minha maneira de falar aos meus ouvintes e à ocasião.</translation>
+        <translation>Adapto minha maneira de falar ao meu público e à ocasião.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
@@ -279,7 +279,7 @@
     <message>
         <source>Native speakers treat me as one of themselves.</source>
         <extracomment>Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Os falantes nativos me tratam como um dos seus.</translation>
+        <translation>Os falantes nativos me tratam como alguém da comunidade deles.</translation>
     </message>
     <message>
         <source>At times I feel more at ease in this language than in English.</source>
@@ -299,7 +299,7 @@
     <message>
         <source>I think of myself as a native speaker.</source>
         <extracomment>Page 7, row 5: one line of 305 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Eu me considero um falante nativo.</translation>
+        <translation>Considero este idioma minha língua materna.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -335,7 +335,7 @@
     <message>
         <source>of your foreign language studying</source>
         <extracomment>The words after the level, ending the sentence: two lines of 233 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), centred.</extracomment>
-        <translation>do seu estudo da língua estrangeira</translation>
+        <translation>no aprendizado da língua estrangeira</translation>
     </message>
     <message>
         <source>Again</source>
@@ -355,7 +355,7 @@
     <message>
         <source>At the moment you are at level %1 of your foreign language studying.</source>
         <extracomment>What a screen reader says of the result window as it opens, after its title: the window&apos;s sentence read whole, %1 the level as spoken (&quot;3&quot;, or &quot;3 plus&quot; through the text above). Heard only, never shown.</extracomment>
-        <translation>No momento, você está no nível %1 do seu estudo da língua estrangeira.</translation>
+        <translation>No momento, você está no nível %1 no aprendizado da língua estrangeira.</translation>
     </message>
 </context>
 <context>
@@ -383,7 +383,7 @@
     <message>
         <source>Brought to you by the</source>
         <extracomment>The credit sentence runs over three labels, read top to bottom: these opening words (one line of 169 px, 11 px Liberation Sans), the team&apos;s name in large type, and a closing word (33 px). Write the three so that they read as one sentence in your language.</extracomment>
-        <translation>Oferecido pela</translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>Self-rating Team</source>
@@ -393,7 +393,7 @@
     <message>
         <source>crew.</source>
         <extracomment>The word that closes the credit sentence, under the team&apos;s name: one line of 33 px, 11 px Liberation Sans, about five letters. Where your language needs no closing word, end the sentence on a full stop.</extracomment>
-        <translation>.</translation>
+        <translation>a você</translation>
     </message>
     <message>
         <source>Banner: %1</source>

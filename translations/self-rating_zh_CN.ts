@@ -59,7 +59,7 @@
     <message>
         <source>I can use more than fifty words of the language, each one where it fits.</source>
         <extracomment>Page 1, row 1: two lines of 297 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能用这门语言里五十个以上的词，每个词都用在合适的地方。</translation>
+        <translation>我能用这门语言里超过五十个词，每个词都用在合适的地方。</translation>
     </message>
     <message>
         <source>I can start a conversation politely and bring it to a polite close.</source>
@@ -69,7 +69,7 @@
     <message>
         <source>I can make a selection from a menu and order a simple meal.</source>
         <extracomment>Page 2, row 2: one line of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能看着菜单选菜，点一份简单的饭菜。</translation>
+        <translation>我能从菜单上挑选，点一份简餐。</translation>
     </message>
     <message>
         <source>I can ask and tell the time, the day of the week and the date.</source>
@@ -104,7 +104,7 @@
     <message>
         <source>I can travel by bus or by train, buying my own ticket.</source>
         <extracomment>Page 2, row 9: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>我能自己买票，坐公交车或火车出行。</translation>
+        <translation>我能自己买票，坐长途汽车或火车出行。</translation>
     </message>
     <message>
         <source>I could help a newcomer to the country through every one of these situations.</source>

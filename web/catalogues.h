@@ -18,6 +18,9 @@ struct Catalogue
     const char *language;
     bool rightToLeft;
     std::span<const CatalogueMessage> messages;
+    // The language's own cut of WenQuanYi Micro Hei (a path in the site), for a language whose
+    // texts use its characters (Chinese, Japanese, Korean); null for any other.
+    const char *chineseFace;
 };
 
 // Made from translations/*.ts when the program is built (web/catalogues.py).

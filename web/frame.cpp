@@ -6,6 +6,7 @@
 
 #include "web/frame.h"
 
+#include "rules/fit.h"
 #include "web/language.h"
 #include "web/page.h"
 #include "content/translatable.h"
@@ -18,6 +19,16 @@
 #include <utility>
 
 using emscripten::val;
+
+void SetIcon(val &image, const char *icon)
+{
+    // The files that web/icons.py cuts from the icon, one per size.
+    const std::string name = std::string(icon).substr(0, std::string(icon).rfind('.'));
+    image.set("src", "images/" + name + "-16.ico");
+    image.set("srcset", "images/" + name + "-16.ico 1x, images/" + name + "-32.ico 2x");
+    image.set("width", 16);
+    image.set("height", 16);
+}
 
 std::string Px(int pixels)
 {
@@ -110,6 +121,8 @@ val BuildControl(const WindowDesign &design, const ControlDesign &control)
         element.set("spellcheck", false);
         element.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
         element.call<void>("setAttribute", std::string("aria-label"), Translated(design, control));
+        // A level ("4+") reads from left to right in every language.
+        element.set("dir", std::string("ltr"));
         break;
     case ControlKind::Picture: {
         // The area cuts the picture off at its edges; the picture itself is shown unscaled.
@@ -133,13 +146,61 @@ val BuildControl(const WindowDesign &design, const ControlDesign &control)
     element.call<void>("setAttribute", std::string("data-control"), std::string(control.name));
     Place(element, control.place, design.client);
     val style = element["style"];
-    if (control.kind != ControlKind::TickBox && control.kind != ControlKind::Picture)
+    if (control.kind != ControlKind::TickBox && control.kind != ControlKind::Picture) {
         style.set("font", FontCss(control.font));
+        // Laid out for touch, the style draws no text smaller than a finger's reading size.
+        style.call<void>("setProperty", std::string("--designed-size"),
+                         Px(static_cast<int>(std::lround(control.font.points * 96.0 / 72.0))));
+    }
     if (control.alignment == TextAlignment::Centre)
         style.set("textAlign", std::string("center"));
     if (control.red)
         style.set("color", std::string("rgb(255, 0, 0)"));
     return element;
+}
+
+// Where each control goes in the window laid out for touch: a grid of four columns, the outer
+// two as wide as a finger, row after row as TouchRows gives them. A control alone in its row
+// spans the whole width (a label) or stands where its middle was designed to be (at the start,
+// the middle or the end); a tick box or picture takes an outer column beside its text.
+void PlaceForTouch(const WindowDesign &design, val &client)
+{
+    const val elements = client["children"];
+    int gridRow = 0;
+    for (const std::vector<std::size_t> &row : TouchRows(design)) {
+        const auto place = [&](std::size_t index, const char *columns, const char *justify) {
+            val style = elements[index]["style"];
+            style.set("gridRow", std::to_string(gridRow));
+            style.set("gridColumn", std::string(columns));
+            style.set("justifySelf", std::string(justify));
+        };
+        const auto kindOf = [&](std::size_t index) { return design.controls[index].kind; };
+        if (row.size() == 2 && kindOf(row[0]) == ControlKind::TickBox) {
+            ++gridRow;
+            place(row[0], "1", "start");
+            place(row[1], "2 / -1", "stretch");
+        } else if (row.size() == 2) {
+            ++gridRow;
+            place(row[0], "1 / 3", kindOf(row[0]) == ControlKind::Label ? "stretch" : "start");
+            place(row[1], "3 / -1", kindOf(row[1]) == ControlKind::Label ? "stretch" : "end");
+        } else if (row.size() == 3) {
+            ++gridRow;
+            place(row[0], "1", "center");
+            place(row[1], "2 / 4", "stretch");
+            place(row[2], "4", "center");
+        } else {
+            for (const std::size_t index : row) {
+                ++gridRow;
+                const ControlDesign &control = design.controls[index];
+                const int middle = control.place.left + control.place.width / 2;
+                const char *justify = control.kind == ControlKind::Label ? "stretch"
+                    : middle * 3 < design.client.width                   ? "start"
+                    : middle * 3 > design.client.width * 2               ? "end"
+                                                                         : "center";
+                place(index, "1 / -1", justify);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -160,7 +221,7 @@ val BuildFrame(const WindowDesign &design)
     titleBar.set("className", std::string("titlebar"));
     val icon = CreateElement("img");
     icon.set("className", std::string("icon"));
-    icon.set("src", std::string("images/") + design.icon);
+    SetIcon(icon, design.icon);
     icon.set("alt", std::string(""));
     icon.set("draggable", false);
     val title = CreateElement("h1");
@@ -188,6 +249,7 @@ val BuildFrame(const WindowDesign &design)
     client["style"].set("height", Px(Pixels(design.client.height)));
     for (const ControlDesign &control : design.controls)
         client.call<void>("appendChild", BuildControl(design, control));
+    PlaceForTouch(design, client);
 
     // What a screen reader says of the window as it opens, after its title: shown nowhere.
     val description = CreateElement("span");

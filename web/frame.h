@@ -17,5 +17,9 @@ emscripten::val BuildFrame(const WindowDesign &design);
 
 emscripten::val CreateElement(const char *tag);
 
+// Shows a window's icon (a file in content/images/) at 16 pixels in the image: its own 16-pixel
+// image, not the larger one scaled down.
+void SetIcon(emscripten::val &image, const char *icon);
+
 // A CSS length in pixels.
 std::string Px(int pixels);

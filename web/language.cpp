@@ -51,6 +51,11 @@ std::string Translate(const char *context, const char *source)
     return source;
 }
 
+const char *ChineseFace()
+{
+    return g_chosen ? g_chosen->chineseFace : nullptr;
+}
+
 bool RightToLeft()
 {
     return g_chosen && g_chosen->rightToLeft;

@@ -15,5 +15,9 @@ std::string ChooseLanguage();
 
 // Translate() (content/translatable.h) reads the chosen catalogue.
 
+// The chosen language's own cut of the face for Chinese characters, kana and Hangul (a path in
+// the site), or null where its texts have none.
+const char *ChineseFace();
+
 // Whether the chosen language is written right to left: the windows are then mirrored.
 bool RightToLeft();

@@ -26,14 +26,20 @@ for face in /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf \
     woff2_compress "$out/$name.ttf" >/dev/null 2>&1
     mv "$out/$name.woff2" "$site/fonts/"
 done
-# Chinese from WenQuanYi Micro Hei, cut down to the characters that the program's Chinese
-# texts use: the browser fetches it for those alone.
-python3 "$root/translations/catalogues.py" texts "$root"/translations/*zh*.ts > "$out/chinese.txt"
-pyftsubset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0 \
-    --text-file="$out/chinese.txt" --unicodes="U+3000-303F,U+FF01-FF5E" \
-    --layout-features='*' --output-file="$out/WenQuanYiMicroHei.ttf" 2>/dev/null
-woff2_compress "$out/WenQuanYiMicroHei.ttf" >/dev/null 2>&1
-mv "$out/WenQuanYiMicroHei.woff2" "$site/fonts/"
+# WenQuanYi Micro Hei, for each language whose texts use its Chinese characters, kana or Hangul
+# (web/catalogues.py lists them in cuts/), cut down to the characters of that language's texts
+# and CJK punctuation, into fonts/LANGUAGE/: a page in that language fetches its own alone, and
+# the service worker keeps it once fetched.
+for cut in "$out"/cuts/*.txt; do
+    [ -e "$cut" ] || continue
+    language=$(basename "$cut" .txt)
+    mkdir -p "$site/fonts/$language"
+    pyftsubset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0 \
+        --text-file="$cut" --unicodes="U+3000-303F,U+FF01-FF5E" \
+        --layout-features='*' --output-file="$out/WenQuanYiMicroHei-$language.ttf" 2>/dev/null
+    woff2_compress "$out/WenQuanYiMicroHei-$language.ttf" >/dev/null 2>&1
+    mv "$out/WenQuanYiMicroHei-$language.woff2" "$site/fonts/$language/WenQuanYiMicroHei.woff2"
+done
 cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/Liberation-LICENSE.txt"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/fonts/DejaVu-LICENSE.txt"
 cp /usr/share/doc/fonts-wqy-microhei/copyright "$site/fonts/WenQuanYi-LICENSE.txt"
@@ -42,11 +48,15 @@ cp "$root"/web/index.html "$root"/web/style.css "$root"/web/loader.js \
     "$root"/web/manifest.webmanifest "$site/"
 cp "$root"/content/images/*.ico "$root"/content/images/*.gif "$root"/content/images/smiley-*.png \
     "$site/images/"
+# The windows' icons one size to a file, for the frames' title bars.
+python3 "$root"/web/icons.py "$site/images" "$root"/content/images/smiley.ico \
+    "$root"/content/images/sheet.ico "$root"/content/images/tickmark.ico
 # The service worker keeps every file of the site but itself, under a name that changes with
-# their contents.
+# their contents: all of them when it is installed, but for the faces of one language alone
+# (fonts/LANGUAGE/), which it keeps as the page in that language fetches them.
 files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
 digest=$(cd "$site" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
-list=$(echo "./"; echo "$files")
+list=$(echo "./"; echo "$files" | grep -v '^fonts/[^/]*/')
 list=$(echo "$list" | sed 's/.*/"&"/' | paste -sd, -)
 sed -e "s|@DIGEST@|$version-$digest|" -e "s|@FILES@|$list|" "$root/web/sw.js" > "$site/sw.js"
 

@@ -10,8 +10,11 @@ add_compile_options(-Oz -flto -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
 
 # The catalogues of translations/, read into the program when it is built.
 file(GLOB catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/*.ts)
+# Beside it, in cuts/, the characters of each language whose texts need WenQuanYi Micro Hei, from
+# which web/site.sh cuts that language's own face.
 add_custom_command(OUTPUT catalogues.cpp
-    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/web/catalogues.py catalogues.cpp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf cuts
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/web/catalogues.py catalogues.cpp cuts
         ${catalogues}
     DEPENDS web/catalogues.py translations/catalogues.py ${catalogues}
     COMMENT "Reading the catalogues into the program"
@@ -43,7 +46,7 @@ add_custom_command(OUTPUT ${zip} site.stamp
         ${PROJECT_SOURCE_DIR}/web/site.sh ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION}
         $<TARGET_FILE_DIR:self-rating-web> ${CMAKE_CURRENT_BINARY_DIR} ${zip}
     COMMAND ${CMAKE_COMMAND} -E touch site.stamp
-    DEPENDS self-rating-web web/site.sh ${site_files} ${site_images} ${catalogues}
+    DEPENDS self-rating-web web/site.sh web/icons.py ${site_files} ${site_images} ${catalogues}
     COMMENT "Making the site and its zip"
     VERBATIM)
 add_custom_target(site ALL DEPENDS ${zip} site.stamp)

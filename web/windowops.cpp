@@ -28,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using emscripten::val;
@@ -54,6 +55,8 @@ struct OpenWindowState
     // Minimised: the button that brings it back, and the control that had the focus.
     val taskButton = val::undefined();
     val focusBefore = val::undefined();
+    // Where the user moved its frame by the title bar, if they did.
+    std::optional<std::pair<int, int>> movedTo;
 };
 std::array<std::optional<OpenWindowState>, kWindowCount> g_openWindows;
 bool g_ended = false;
@@ -150,45 +153,49 @@ void End()
     ShowEnded();
 }
 
-// Moves the open window onto the viewport as the fit rule says (rules/fit.h), scaled down to the
-// viewport's width where it is wider.
-void Fit(Window window)
+// The frame as web/style.css draws it around the client area of a window at its designed size: a
+// border of one pixel, and the title bar of 24 above.
+constexpr int kBorder = 1;
+constexpr int kTitleBar = 24;
+
+// Focus moves the keyboard's place and nothing else: the window has just been scrolled to its top.
+val FocusWithoutScrolling()
 {
+    val options = val::object();
+    options.set("preventScroll", true);
+    return options;
+}
+
+// Lays the open window out and puts it where the fitting rule (rules/fit.h) says; one that opens
+// is scrolled to its top.
+void Fit(Window window, bool opening = false)
+{
+    OpenWindowState &state = *g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
-    val frame = Element(window);
     const val view = val::global("window");
-    const double viewWidth = Document()["documentElement"]["clientWidth"].as<double>();
-    const double viewHeight = view["innerHeight"].as<double>();
-    // The frame as the style draws it around the client area: its border and title bar.
-    val client = frame.call<val>("querySelector", std::string(".client"));
-    val style = frame["style"];
-    if (g_openWindows[static_cast<std::size_t>(window)]->maximised) {
+    const Viewport viewport {
+        Document()["documentElement"]["clientWidth"].as<double>(), view["innerHeight"].as<double>(),
+        view.call<val>("matchMedia", std::string("(pointer: coarse)"))["matches"].as<bool>()};
+    const auto [left, top] = state.movedTo.value_or(std::pair {
+        Pixels(design.client.left) - kBorder, Pixels(design.client.top) - kBorder - kTitleBar});
+    const Area frameArea {
+        static_cast<double>(left), static_cast<double>(top),
+        static_cast<double>(Pixels(design.client.width) + 2 * kBorder),
+        static_cast<double>(Pixels(design.client.height) + 2 * kBorder + kTitleBar)};
+    const Placement placement = PlaceInViewport(frameArea, viewport, state.maximised);
+    val frame = state.element;
+    frame["classList"].call<void>("toggle", std::string("touch"),
+                                  placement.layout == WindowLayout::Touch);
+    if (placement.layout == WindowLayout::Maximised) {
         // The client area grows to fill the viewport; its controls stay where they are.
-        const double aroundWidth
-            = frame["offsetWidth"].as<double>() - client["offsetWidth"].as<double>();
-        const double aroundHeight
-            = frame["offsetHeight"].as<double>() - client["offsetHeight"].as<double>();
-        client["style"].set("width", Px(static_cast<int>(viewWidth - aroundWidth)));
-        client["style"].set("height", Px(static_cast<int>(viewHeight - aroundHeight)));
-        style.set("left", std::string("0px"));
-        style.set("top", std::string("0px"));
-        style.set("transform", std::string(""));
-        return;
+        val clientStyle = frame.call<val>("querySelector", std::string(".client"))["style"];
+        clientStyle.set("width", Px(static_cast<int>(viewport.width) - 2 * kBorder));
+        clientStyle.set("height", Px(static_cast<int>(viewport.height) - 2 * kBorder - kTitleBar));
     }
-    const double width = frame["offsetWidth"].as<double>();
-    const double height = frame["offsetHeight"].as<double>();
-    double left = Pixels(design.client.left) - frame["clientLeft"].as<double>()
-        - client["offsetLeft"].as<double>();
-    double top = Pixels(design.client.top) - frame["clientTop"].as<double>()
-        - client["offsetTop"].as<double>();
-    const Fitted fitted
-        = FitOnto({left, top, width, height}, {0, 0, viewWidth, viewHeight}, Scaling::DownToWidth);
-    const double scale = fitted.scale;
-    left = fitted.left;
-    top = fitted.top;
-    style.set("left", Px(static_cast<int>(left)));
-    style.set("top", Px(static_cast<int>(top)));
-    style.set("transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string(""));
+    frame["style"].set("left", Px(static_cast<int>(placement.left)));
+    frame["style"].set("top", Px(static_cast<int>(placement.top)));
+    if (opening)
+        view.call<void>("scrollTo", 0, placement.top);
 }
 
 void Maximise(Window window)
@@ -227,7 +234,7 @@ void Minimise(Window window)
     button.set("className", std::string("task"));
     button.call<void>("setAttribute", std::string("data-restores"), std::string(design.name));
     val icon = CreateElement("img");
-    icon.set("src", std::string("images/") + design.icon);
+    SetIcon(icon, design.icon);
     icon.set("alt", std::string(""));
     button.call<void>("appendChild", icon);
     button.call<void>("append", Translate(design.context, design.title));
@@ -300,6 +307,95 @@ Verdict Decide(InputEvent plain, const val &event, const std::optional<Window> &
     return g_inputRules.Decide(plain, kDoubleClick);
 }
 
+// A window being moved by its title bar: the frame, and where the press and the frame were.
+struct Drag
+{
+    Window window;
+    val frame = val::undefined();
+    double x;
+    double y;
+    int left;
+    int top;
+};
+std::optional<Drag> g_drag;
+// The latest press that acted on a title bar (and not on one of its boxes), if the latest press
+// was one.
+std::optional<InputEvent> g_titleBarPress;
+
+bool OnTitleBar(const val &target)
+{
+    return IsElement(target) && !target.call<val>("closest", std::string(".titlebar")).isNull()
+        && target.call<val>("closest", std::string("button")).isNull();
+}
+
+// A press on a window's title bar: the second of a double-click maximises or restores the
+// window, as on the desktop; any other starts moving it, unless it fills the viewport's width.
+void PressTitleBar(const val &event, const InputEvent &press, Window window)
+{
+    OpenWindowState &state = *g_openWindows[static_cast<std::size_t>(window)];
+    const bool touch = state.element["classList"].call<bool>("contains", std::string("touch"));
+    if (g_titleBarPress && IsSecondPress(*g_titleBarPress, press, kDoubleClick)) {
+        g_titleBarPress.reset();
+        if (!touch)
+            Maximise(window);
+        return;
+    }
+    g_titleBarPress = press;
+    if (state.maximised || touch)
+        return;
+    const val style = state.element["style"];
+    g_drag = Drag {window,
+                   state.element,
+                   event["clientX"].as<double>(),
+                   event["clientY"].as<double>(),
+                   std::atoi(style["left"].as<std::string>().c_str()),
+                   std::atoi(style["top"].as<std::string>().c_str())};
+}
+
+// The pointer moving a window, as the fitting rule says (rules/fit.h).
+void DragTo(const val &event)
+{
+    if (!g_drag)
+        return;
+    std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(g_drag->window)];
+    if (!state || !state->element.strictlyEquals(g_drag->frame)
+        || (event["buttons"].as<int>() & 1) == 0) {
+        g_drag.reset();
+        return;
+    }
+    const val view = val::global("window");
+    const Area frame {static_cast<double>(g_drag->left), static_cast<double>(g_drag->top),
+                      state->element["offsetWidth"].as<double>(), 0};
+    const Fitted moved = MovedBy(frame, event["clientX"].as<double>() - g_drag->x,
+                                 event["clientY"].as<double>() - g_drag->y,
+                                 {Document()["documentElement"]["clientWidth"].as<double>(),
+                                  view["innerHeight"].as<double>(), false});
+    const int left = static_cast<int>(moved.left);
+    const int top = static_cast<int>(moved.top);
+    state->element["style"].set("left", Px(left));
+    state->element["style"].set("top", Px(top));
+    state->movedTo = std::pair {left, top};
+}
+
+// A press on a window's empty client area takes no focus, as on the desktop: the focus goes
+// back to the control that had it.
+void OnFocus(const val &event)
+{
+    const val target = event["target"];
+    if (!IsElement(target) || !target["classList"].call<bool>("contains", std::string("window")))
+        return;
+    const std::optional<Window> window = OpenWindowNamed(WindowOf(target));
+    if (!window)
+        return;
+    const val before = event["relatedTarget"];
+    if (IsElement(before) && target.call<bool>("contains", before)
+        && !before.call<val>("closest", std::string("[data-control]")).isNull())
+        before.call<void>("focus", FocusWithoutScrolling());
+    else
+        ControlElement(*window, DesignOf(*window).tabOrder.front())
+            .call<void>("focus", FocusWithoutScrolling());
+}
+
 void OnPointerEvent(val &event, const std::string &type, const std::string &windowName)
 {
     const int button = event["button"].as<int>();
@@ -316,14 +412,27 @@ void OnPointerEvent(val &event, const std::string &type, const std::string &wind
         Drop(event);
         return;
     }
-    if (Decide(plain, event, OpenWindowNamed(windowName)) == Verdict::Acts) {
-        // The frame's title bar and boxes take no focus: the keys stay with the control.
+    if (plain.kind != InputKind::ButtonFollow || type == "pointercancel")
+        g_drag.reset();
+    const std::optional<Window> window = OpenWindowNamed(windowName);
+    if (Decide(plain, event, window) == Verdict::Acts) {
         const val target = event["target"];
+        if (plain.kind == InputKind::ButtonPress) {
+            plain.time = event["timeStamp"].as<double>();
+            plain.arrived = *plain.time;
+            if (window && button == 0 && OnTitleBar(target))
+                PressTitleBar(event, plain, *window);
+            else
+                g_titleBarPress.reset();
+        }
+        // The frame's title bar and boxes and the windows' labels take no focus: the keys stay
+        // with the control, and no text is selected.
         if (type == "mousedown" && IsElement(target)
-            && !target.call<val>("closest", std::string(".titlebar")).isNull())
+            && !target.call<val>("closest", std::string(".titlebar, .label")).isNull())
             event.call<void>("preventDefault");
         return;
     }
+    g_titleBarPress.reset();
     // The click and the double-click that the release brings go with their press.
     if (plain.kind == InputKind::ButtonRelease)
         g_dropClick = g_dropDoubleClick = true;
@@ -426,6 +535,14 @@ void OnEvent(val event)
         }
         return;
     }
+    if (type == "pointermove") {
+        DragTo(event);
+        return;
+    }
+    if (type == "focusin") {
+        OnFocus(event);
+        return;
+    }
     const std::string windowName = WindowOf(event["target"]);
     if (type == "keydown" || type == "keyup")
         OnKeyEvent(event, type, windowName);
@@ -448,8 +565,8 @@ EMSCRIPTEN_BINDINGS(selfrating)
 void ListenToInput()
 {
     const val listener = val::module_property("onEvent");
-    for (const char *type : {"pointerdown", "mousedown", "pointerup", "mouseup", "click",
-                             "dblclick", "keydown", "keyup"}) {
+    for (const char *type : {"pointerdown", "mousedown", "pointermove", "pointerup", "mouseup",
+                             "pointercancel", "click", "dblclick", "keydown", "keyup", "focusin"}) {
         Document().call<void>("addEventListener", std::string(type), listener, true);
     }
     val::global("window").call<void>("addEventListener", std::string("resize"), listener);
@@ -464,14 +581,26 @@ void OpenWindow(Window window)
 {
     std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     const WindowDesign &design = DesignOf(window);
+    // Past the start window, a pass is under way: leaving the page would lose it.
+    if (window != Window::Form0)
+        AskBeforeLeaving(true);
     if (!state) {
-        state = OpenWindowState {BuildFrame(design)};
+        state.emplace();
+        state->element = BuildFrame(design);
         Desktop().call<void>("appendChild", state->element);
     } else if (!state->taskButton.isUndefined()) {
         Restore(design.name);
     }
-    Fit(window);
-    ControlElement(window, design.tabOrder.front()).call<void>("focus");
+    Fit(window, true);
+    val first = ControlElement(window, design.tabOrder.front());
+    if (Document()["activeElement"].call<bool>("closest", std::string("[data-window]"))) {
+        first.call<void>("focus", FocusWithoutScrolling());
+    } else {
+        // Opened from no window, or in place of one that has gone: the focus moves into it from
+        // the page, so that a screen reader says which window it is before the control.
+        FocusDesktop();
+        FocusOnceTold(first["id"].as<std::string>());
+    }
     SetPageTitle(Translate(design.context, design.title));
 }
 
@@ -479,6 +608,11 @@ void CloseWindow(Window window)
 {
     std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     if (state) {
+        // The focus leaves the window for the page around it before the window goes: a screen
+        // reader then tells the next window it lands in with its title and description, as it
+        // tells a window that opens on the desktop, rather than dropping all but the control.
+        if (state->element.call<bool>("contains", Document()["activeElement"]))
+            FocusDesktop();
         RemoveTaskButton(*state);
         state->element.call<void>("remove");
         state.reset();

@@ -286,6 +286,8 @@ private slots:
     void everyTextFitsItsDesign();
     void noWordBreaksAtAHyphen_data();
     void noWordBreaksAtAHyphen();
+    void linesBreakByTheLanguagesRules_data();
+    void linesBreakByTheLanguagesRules();
     void arabicIsMirrored_data();
     void arabicIsMirrored();
     void arabicLinesAreFlushRight_data();
@@ -326,6 +328,10 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "pt_BR" << Qt::LeftToRight;
     QTest::newRow("zh_CN") << "zh_CN"
                            << "zh_CN" << Qt::LeftToRight;
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "ja" << Qt::LeftToRight;
+    QTest::newRow("ko_KR") << "ko_KR"
+                           << "ko" << Qt::LeftToRight;
     // European Portuguese reads the Brazilian catalogue; Traditional Chinese, another script,
     // reads none.
     QTest::newRow("pt_PT") << "pt_PT"
@@ -538,6 +544,64 @@ void TranslationsTest::noWordBreaksAtAHyphen()
     CloseFromTitleBar(window);
 }
 
+void TranslationsTest::linesBreakByTheLanguagesRules_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("form");
+    for (const char *language : {"ja", "ko"}) {
+        for (int form = 0; form <= 8; ++form)
+            QTest::addRow("%s Form%d", language, form) << QString::fromLatin1(language) << form;
+    }
+}
+
+// At every scale, each label's lines as the window breaks them: no Japanese line starts with
+// 。、」 or another closing mark, a small kana or the prolonged sound mark, and Korean breaks
+// only between words, never between two syllables of one.
+void TranslationsTest::linesBreakByTheLanguagesRules()
+{
+    QFETCH(QString, language);
+    QFETCH(int, form);
+    if (Catalogue(language).isEmpty())
+        QSKIP("not translated yet");
+    const QString noLineStart = QStringLiteral(
+        "。、」』）】〕〉》！？，．：；ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー々ゝゞヽヾ・");
+    const auto partOfAWord = [](QChar c) {
+        return c.script() == QChar::Script_Hangul || c.script() == QChar::Script_Han
+            || c.isLetterOrNumber();
+    };
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    QStringList broken;
+    for (const QLabel *label : window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QStringList lines = LinesOf(label);
+        // Each line without what shows as nothing at its ends (a zero-width space).
+        const auto shown = [](QString line) {
+            while (!line.isEmpty() && line.back().category() == QChar::Other_Format)
+                line.chop(1);
+            while (!line.isEmpty() && line.front().category() == QChar::Other_Format)
+                line.remove(0, 1);
+            return line;
+        };
+        for (qsizetype line = 1; line < lines.size(); ++line) {
+            const QString before = shown(lines[line - 1]), after = shown(lines[line]);
+            if (after.isEmpty() || before.isEmpty())
+                continue;
+            const QChar first = after.front(), last = before.back();
+            if (language == QLatin1String("ja") && noLineStart.contains(first))
+                broken << QStringLiteral("%1: a line starts with %2: %3|%4")
+                              .arg(label->objectName(), first, before, after);
+            if (language == QLatin1String("ko") && partOfAWord(last) && partOfAWord(first)
+                && (last.script() == QChar::Script_Hangul
+                    || first.script() == QChar::Script_Hangul))
+                broken << QStringLiteral("%1: a word is split: %2|%3")
+                              .arg(label->objectName(), before, after);
+        }
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+    CloseFromTitleBar(window);
+}
+
 void TranslationsTest::arabicIsMirrored_data()
 {
     AddFormRows();
@@ -684,13 +748,26 @@ void TranslationsTest::drawnFromTheProgramsFonts_data()
         QTest::addRow("zh_CN Form%d", form)
             << "zh_CN" << int(QChar::Script_Han)
             << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
+        QTest::addRow("ja hiragana Form%d", form)
+            << "ja" << int(QChar::Script_Hiragana)
+            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
+        QTest::addRow("ja katakana Form%d", form)
+            << "ja" << int(QChar::Script_Katakana)
+            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
+        QTest::addRow("ko Form%d", form)
+            << "ko" << int(QChar::Script_Hangul)
+            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
+        QTest::addRow("hi Form%d", form)
+            << "hi" << int(QChar::Script_Devanagari)
+            << latin + QStringList {QStringLiteral("Lohit Devanagari")} << form;
     }
 }
 
 // Liberation Sans has neither Arabic letters nor Chinese characters; DejaVu Sans, which the
-// program depends on as well, has every Arabic letter, and WenQuanYi Micro Hei, which it
-// recommends, every Chinese character and its punctuation. No other font is needed, and no
-// letter is missing.
+// program depends on as well, has every Arabic letter, WenQuanYi Micro Hei, which it recommends,
+// every Chinese character with its punctuation, the Japanese kana and kanji and the Korean
+// Hangul, and Lohit Devanagari the Hindi letters. No other font is needed, and no letter is
+// missing.
 void TranslationsTest::drawnFromTheProgramsFonts()
 {
     QFETCH(QString, language);

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The windows stand alone here: the flow's window operations are never reached.
@@ -372,6 +373,151 @@ void FitHolds()
     }
 }
 
+// ---- The browser's layout: designed, maximised or for touch -----------------------------------
+
+struct PlacementCase
+{
+    const char *name;
+    Area window;
+    Viewport viewport;
+    bool maximised;
+    Placement placement;
+};
+
+void PlacementHolds()
+{
+    // The checklist page's frame: 461 by 480 inside, one pixel of border and a title bar of 24.
+    constexpr Area kPage {33, 13, 463, 506};
+    const std::vector<PlacementCase> cases = {
+        {"a desktop's viewport: the designed place", kPage, {1600, 1200, false}, false,
+         {WindowLayout::Designed, 33, 13}},
+        {"maximised: the whole viewport", kPage, {1600, 1200, false}, true,
+         {WindowLayout::Maximised, 0, 0}},
+        {"narrower than the frame: for touch, at the top-left corner", kPage, {462, 1200, false},
+         false, {WindowLayout::Touch, 0, 0}},
+        {"just as wide as the frame: designed, moved onto it", kPage, {463, 1200, false}, false,
+         {WindowLayout::Designed, 0, 13}},
+        {"maximised but narrower than the frame: for touch", kPage, {400, 1200, false}, true,
+         {WindowLayout::Touch, 0, 0}},
+        {"a phone held upright", {200, 200, 314, 275}, {320, 568, true}, false,
+         {WindowLayout::Touch, 0, 0}},
+        {"a phone held sideways, the window fitting its width", kPage, {844, 390, true}, false,
+         {WindowLayout::Touch, 0, 0}},
+        {"a tablet: the designed place", kPage, {1024, 768, true}, false,
+         {WindowLayout::Designed, 33, 13}},
+        {"a short viewport with a mouse (200 %): designed, at its top", kPage, {683, 384, false},
+         false, {WindowLayout::Designed, 33, 0}},
+        {"a short viewport: a window that fits moves up just enough", {100, 300, 314, 275},
+         {683, 384, false}, false, {WindowLayout::Designed, 100, 109}},
+    };
+    for (const PlacementCase &test : cases) {
+        const Placement placement = PlaceInViewport(test.window, test.viewport, test.maximised);
+        Check(placement.layout == test.placement.layout && placement.left == test.placement.left
+                  && placement.top == test.placement.top,
+              std::string("placement: ") + test.name + ": layout "
+                  + std::to_string(static_cast<int>(placement.layout)) + " at "
+                  + std::to_string(placement.left) + ", " + std::to_string(placement.top));
+    }
+}
+
+void MovingHolds()
+{
+    const Viewport viewport {1000, 700, false};
+    const struct
+    {
+        const char *name;
+        double dx;
+        double dy;
+        double left;
+        double top;
+    } cases[] = {
+        {"with the pointer", 60, 45, 160, 145},
+        {"never above the top", 0, -500, 100, 0},
+        {"to the right, no further than its reach", 2000, 0, 952, 100},
+        {"to the left, no further than its reach", -2000, 0, 48 - 463, 100},
+    };
+    for (const auto &test : cases) {
+        const Fitted moved = MovedBy({100, 100, 463, 506}, test.dx, test.dy, viewport);
+        Check(moved.left == test.left && moved.top == test.top,
+              std::string("moved: ") + test.name + ": at " + std::to_string(moved.left) + ", "
+                  + std::to_string(moved.top));
+    }
+}
+
+void SecondPressHolds()
+{
+    const auto press = [](std::uint64_t button, double time, double x) {
+        InputEvent event;
+        event.kind = InputKind::ButtonPress;
+        event.code = button;
+        event.time = time;
+        event.arrived = time;
+        event.x = x;
+        return event;
+    };
+    const struct
+    {
+        const char *name;
+        InputEvent later;
+        bool second;
+    } cases[] = {
+        {"the same button soon after", press(1, 1399, 5), true},
+        {"at the interval", press(1, 1400, 0), false},
+        {"another button", press(2, 1100, 0), false},
+        {"too far away", press(1, 1100, 6), false},
+        {"before the first", press(1, 900, 0), false},
+    };
+    for (const auto &test : cases) {
+        Check(IsSecondPress(press(1, 1000, 0), test.later, {400, 5}) == test.second,
+              std::string("second press: ") + test.name);
+    }
+}
+
+// The rows of a window laid out for touch, by the controls' names.
+std::string RowsOf(Window window)
+{
+    const WindowDesign &design = DesignOf(window);
+    std::string said;
+    for (const std::vector<std::size_t> &row : TouchRows(design)) {
+        for (const std::size_t index : row)
+            said += std::string(design.controls[index].name) + " ";
+        said.back() = '|';
+    }
+    return said;
+}
+
+void TouchRowsHold()
+{
+    const std::pair<Window, const char *> cases[] = {
+        {Window::Form0,
+         "Picture2 Label7 Picture3|Label1|Label2|Label3|Picture1|Label8 Label5|Label6|Label4|Command1|"},
+        {Window::Form1, "Label1|Check1 Label2|Cmd1|"},
+        {Window::Form6, "Label1|Check1 Label2|Check2 Label3|Cmd1|"},
+        {Window::Form8, "Label2|Text1|Label3|Cmd2 Cmd1|"},
+    };
+    for (const auto &[window, rows] : cases) {
+        Check(RowsOf(window) == rows, "touch rows: " + std::string(DesignOf(window).name)
+                                          + " in rows " + RowsOf(window));
+    }
+    // On every page, each tick box shares its row with its statement alone.
+    for (int page = 1; page <= kPageCount; ++page) {
+        const WindowDesign &design = DesignOf(static_cast<Window>(page));
+        std::size_t seen = 0;
+        for (const std::vector<std::size_t> &row : TouchRows(design)) {
+            seen += row.size();
+            const ControlDesign &first = design.controls[row.front()];
+            if (first.kind != ControlKind::TickBox)
+                continue;
+            Check(row.size() == 2 && design.controls[row[1]].labelFor
+                      && std::strcmp(design.controls[row[1]].labelFor, first.name) == 0,
+                  std::string("touch rows: ") + design.name + " " + first.name
+                      + " beside its statement");
+        }
+        Check(seen == design.controls.size(),
+              std::string("touch rows: ") + design.name + " shows every control once");
+    }
+}
+
 // ---- The screen readers' texts ----------------------------------------------------------------
 
 const ControlDesign &LevelBox()
@@ -449,6 +595,10 @@ int main()
     LanguageRuleHolds();
     DesktopLanguagesFollowTheEnvironment();
     FitHolds();
+    PlacementHolds();
+    MovingHolds();
+    SecondPressHolds();
+    TouchRowsHold();
     SpokenTextsHold();
     FontStandInsHold();
     if (g_failures != 0) {

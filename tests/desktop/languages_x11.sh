@@ -15,6 +15,8 @@ arabic="قيّم نفسك" # the Arabic catalogue's title of the start window an
 german="Schätzen Sie sich selbst ein" # and the German one
 portuguese="Avalie-se"
 chinese="自我评估"
+japanese="自己評価"
+korean="자기 평가"
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -49,10 +51,14 @@ LC_ALL=C.UTF-8 LANGUAGE=ar|$english
 LANG=C LANGUAGE=ar:de|$english
 LANG=pt_BR.UTF-8|$portuguese
 LANG=zh_CN.UTF-8|$chinese
-LANGUAGE=ja:zh_CN LANG=ja_JP.UTF-8|$chinese
+LANGUAGE=zh_TW:zh_CN LANG=zh_TW.UTF-8|$chinese
+LANG=ja_JP.UTF-8|$japanese
+LANGUAGE=ja_JP:de LANG=en_US.UTF-8|$japanese
+LANG=ko_KR.UTF-8|$korean
+LANGUAGE=ko:ja LANG=ja_JP.UTF-8|$korean
+LANG=zh_TW.UTF-8|$english
 LANG=pt_PT.UTF-8|$portuguese
 LANGUAGE=pt LANG=en_US.UTF-8|$portuguese
-LANG=zh_TW.UTF-8|$english
 LANGUAGE=zh_TW:de LANG=zh_TW.UTF-8|$german
 LANG=zh_SG.UTF-8|$chinese
 LANGUAGE=sw LANG=de_DE.UTF-8|$german

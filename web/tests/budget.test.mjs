@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Self-rating Team
 // SPDX-License-Identifier: MIT
 
-// Light: the first visit fetches the whole site (the service worker keeps all of it), at most
-// 1 MB compressed with the fonts; the program's own code and data at most 200 KB of that.
+// Light: the first visit in any one language fetches the whole site but the other languages' own
+// faces (fonts/LANGUAGE/), and the service worker keeps all it fetched; at most 1 MB compressed
+// with the fonts, the program's own code and data at most 200 KB of that.
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
@@ -21,43 +23,66 @@ const compressed = (file) => gzipSync(readFileSync(path.join(h.site, file)), { l
 const ownCode = ["index.html", "style.css", "loader.js", "sw.js", "manifest.webmanifest",
     "self-rating.js", "self-rating.wasm"];
 
-const t = h.setUp();
+// Every language the program speaks, as a browser asks for it ("pt-BR"), with the folder of its
+// own faces ("pt").
+const languages = readdirSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "../../translations"))
+    .map((file) => /^self-rating_(.+)\.ts$/.exec(file)?.[1])
+    .filter(Boolean)
+    .map((name) => ({ tag: name.replace("_", "-"), faces: name.split("_")[0] }));
+const ownFaces = (file) => /^fonts\/([^/]+)\//.exec(file)?.[1];
+
+const t = h.setUp({ browser: false });
 
 describe("size", () => {
-    it("the first visit fetches only the site's own files, and every one of them", async () => {
-        const context = await t.browser.createBrowserContext();
-        const page = await context.newPage();
-        const fetched = new Set();
-        page.on("response", (response) => {
-            const url = new URL(response.url());
-            fetched.add(url.origin === new URL(t.server.url).origin
-                ? url.pathname.slice(1) || "index.html" : url.href);
+    const firstVisits = new Map();
+    for (const language of languages) {
+        it(`a first visit in ${language.tag} fetches the site's own files, every one but the other languages' faces`, async () => {
+            const browser = await h.launch({ language: language.tag });
+            try {
+                const page = await browser.newPage();
+                const fetched = new Set();
+                page.on("response", (response) => {
+                    const url = new URL(response.url());
+                    fetched.add(url.origin === new URL(t.server.url).origin
+                        ? url.pathname.slice(1) || "index.html" : url.href);
+                });
+                await page.goto(t.server.url);
+                // Every window drawn, so that each face its texts need is fetched.
+                await h.waitForWindow(page, "Form0");
+                await page.evaluate(() => document.fonts.ready);
+                await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+                // What the worker kept, and the worker itself.
+                const cached = await page.evaluate(async () => {
+                    const names = await caches.keys();
+                    const cache = await caches.open(names[0]);
+                    const worker = (await navigator.serviceWorker.getRegistration()).active.scriptURL;
+                    return [...(await cache.keys()).map((request) => request.url), worker]
+                        .map((url) => new URL(url).pathname.slice(1) || "index.html");
+                });
+                for (const file of cached) {
+                    fetched.add(file);
+                }
+                const site = files(h.site);
+                assert.deepEqual([...fetched].filter((file) => !site.includes(file)), []);
+                assert.deepEqual(site.filter((file) => !fetched.has(file)
+                    && [undefined, language.faces].includes(ownFaces(file))), []);
+                assert.deepEqual([...fetched].filter((file) => ![undefined, language.faces].includes(ownFaces(file))), []);
+                firstVisits.set(language.tag, [...fetched]);
+            } finally {
+                await browser.close();
+            }
         });
-        await page.goto(t.server.url);
-        await h.waitForWindow(page, "Form0");
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-        // What the worker kept, and the worker itself.
-        const cached = await page.evaluate(async () => {
-            const names = await caches.keys();
-            const cache = await caches.open(names[0]);
-            const worker = (await navigator.serviceWorker.getRegistration()).active.scriptURL;
-            return [...(await cache.keys()).map((request) => request.url), worker]
-                .map((url) => new URL(url).pathname.slice(1) || "index.html");
-        });
-        for (const file of cached) {
-            fetched.add(file);
-        }
-        const site = files(h.site);
-        assert.deepEqual([...fetched].filter((file) => !site.includes(file)), []);
-        assert.deepEqual(site.filter((file) => !fetched.has(file)), []);
-        await context.close();
-    });
+    }
 
-    it("at most 1 MB compressed in all, of it at most 200 KB the program's own", () => {
-        const all = files(h.site).reduce((sum, file) => sum + compressed(file), 0);
+    it("at most 1 MB compressed in any one language, of it at most 200 KB the program's own", () => {
+        assert.equal(firstVisits.size, languages.length);
+        for (const [tag, fetched] of firstVisits) {
+            const all = fetched.reduce((sum, file) => sum + compressed(file), 0);
+            console.log(`size: ${(all / 1024).toFixed(0)} KB compressed in all in ${tag}`);
+            assert.ok(all <= 1024 * 1024, `${tag}: ${all} bytes`);
+        }
         const own = ownCode.reduce((sum, file) => sum + compressed(file), 0);
-        console.log(`size: ${(all / 1024).toFixed(0)} KB compressed in all, ${(own / 1024).toFixed(0)} KB the program's own`);
-        assert.ok(all <= 1024 * 1024, `${all} bytes`);
+        console.log(`size: ${(own / 1024).toFixed(0)} KB the program's own`);
         assert.ok(own <= 200 * 1024, `${own} bytes`);
     });
 });

@@ -68,14 +68,18 @@ export async function launch({ language = "en-US" } = {}) {
     });
 }
 
-// What a test file shares: the site served, and one browser (unless browser is false) in the
-// given language, started before the file's first test and ended after its last. prepare, if
-// given, runs after them with the same object, for what else the file's tests share (a page that
-// one pass runs through). The object's server and browser are there from the first test on.
-export function setUp({ browser = true, language, prepare } = {}) {
+// What a test file shares: the site served (by serve, given no server of its own), and one
+// browser (unless browser is false) in the given language, started before the file's first test
+// and ended after its last. make, if given, runs before the server starts (to make what it
+// serves); prepare runs once the browser is there, with the same object, for what else the
+// file's tests share (a page that one pass runs through); finish runs after both have ended.
+// The object's server and browser are there from the first test on.
+export function setUp({ browser = true, language, serve: serveSite = serve, make, prepare,
+    finish } = {}) {
     const shared = {};
     before(async () => {
-        shared.server = await serve();
+        await make?.(shared);
+        shared.server = await serveSite();
         if (browser) {
             shared.browser = await launch({ language });
         }
@@ -84,6 +88,7 @@ export function setUp({ browser = true, language, prepare } = {}) {
     after(async () => {
         await shared.browser?.close();
         await shared.server?.stop();
+        await finish?.(shared);
     });
     return shared;
 }
@@ -105,7 +110,9 @@ export function windows(page) {
 export async function waitForWindow(page, name) {
     await page.waitForFunction((wanted) => {
         const frames = document.querySelectorAll("[data-window]");
-        return frames.length === 1 && frames[0].dataset.window === wanted;
+        // A window that opens in place of another takes the focus from the page a moment later.
+        return frames.length === 1 && frames[0].dataset.window === wanted
+            && document.activeElement !== document.getElementById("desktop");
     }, { timeout: limit }, name);
 }
 

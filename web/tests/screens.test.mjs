@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Small screens: a window that would run off the viewport at its designed place moves onto it,
-// just enough, first up and left; one too wide for it (a phone held upright) is scaled down to
-// its width. A pass by taps on a phone.
+// just enough, first up and left. Phones, where windows are laid out for touch, are
+// phones.test.mjs.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
@@ -21,10 +21,9 @@ function expectedFrame(window, viewport) {
     const [left, top, width, height] = allWindows.find((d) => d.name === window).client.map(pixels);
     const frameWidth = width + 2;
     const frameHeight = height + 26;
-    const scale = Math.min(1, viewport.width / frameWidth);
-    const x = scale < 1 ? 0 : Math.max(0, Math.min(left - 1, viewport.width - frameWidth));
-    const y = Math.max(0, Math.min(top - 25, viewport.height - frameHeight * scale));
-    return { left: x, top: y, width: frameWidth * scale, height: frameHeight * scale };
+    const x = Math.max(0, Math.min(left - 1, viewport.width - frameWidth));
+    const y = Math.max(0, Math.min(top - 25, viewport.height - frameHeight));
+    return { left: x, top: y, width: frameWidth, height: frameHeight };
 }
 
 function assertFrame(actual, expected, what) {
@@ -35,13 +34,11 @@ function assertFrame(actual, expected, what) {
 }
 
 describe("small screens", () => {
-    for (const viewport of [{ width: 640, height: 480 }, { width: 800, height: 600 },
-        { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }]) {
-        const phone = viewport.hasTouch === true;
-        it(`${viewport.width}x${viewport.height}${phone ? ", a phone, by taps" : ""}: every window on the screen`, async () => {
+    for (const viewport of [{ width: 640, height: 480 }, { width: 800, height: 600 }]) {
+        it(`${viewport.width}x${viewport.height}: every window on the screen`, async () => {
             const page = await h.newPage(t.browser, t.server.url, viewport);
             const user = await h.User.of(page);
-            const act = (selector) => (phone ? user.tap(selector) : user.click(selector));
+            const act = (selector) => user.click(selector);
             const check = async (window) => {
                 const frame = await frameOf(page, window);
                 assertFrame(frame, expectedFrame(window, viewport), window);

@@ -26,10 +26,10 @@ while IFS='|' read -r settings title; do
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $settings "$program" &
     pid=$!
     start=$(await_window)
-    expect "$start" "$title" "211 208 312 249" "$settings"
+    expect "$start" "$title" "$(design_client Form0)" "$settings"
     xdotool key Return
     page=$(await_window "$start")
-    expect "$page" "$title" "34 38 459 480" "$settings"
+    expect "$page" "$title" "$(design_client Form1)" "$settings"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     echo "ok: $settings: '$title' at the designed places"

@@ -332,6 +332,16 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "ja" << Qt::LeftToRight;
     QTest::newRow("ko_KR") << "ko_KR"
                            << "ko" << Qt::LeftToRight;
+    QTest::newRow("it_IT") << "it_IT"
+                           << "it" << Qt::LeftToRight;
+    QTest::newRow("it_CH") << "it_CH"
+                           << "it" << Qt::LeftToRight;
+    QTest::newRow("pl_PL") << "pl_PL"
+                           << "pl" << Qt::LeftToRight;
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "ru" << Qt::LeftToRight;
+    QTest::newRow("ru_KZ") << "ru_KZ"
+                           << "ru" << Qt::LeftToRight;
     // European Portuguese reads the Brazilian catalogue; Traditional Chinese, another script,
     // reads none.
     QTest::newRow("pt_PT") << "pt_PT"

@@ -17,6 +17,9 @@ portuguese="Avalie-se"
 chinese="自我评估"
 japanese="自己評価"
 korean="자기 평가"
+italian="Valuta il tuo livello"
+polish="Oceń swój poziom"
+russian="Оцените свой уровень"
 
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -62,5 +65,11 @@ LANGUAGE=pt LANG=en_US.UTF-8|$portuguese
 LANGUAGE=zh_TW:de LANG=zh_TW.UTF-8|$german
 LANG=zh_SG.UTF-8|$chinese
 LANGUAGE=sw LANG=de_DE.UTF-8|$german
-LANGUAGE=it LANG=de_DE.UTF-8|$german
+LANGUAGE=hr LANG=de_DE.UTF-8|$german
+LANG=it_IT.UTF-8|$italian
+LANGUAGE=sw:it_CH LANG=de_CH.UTF-8|$italian
+LANG=pl_PL.UTF-8|$polish
+LC_MESSAGES=pl_PL.UTF-8 LANG=en_GB.UTF-8|$polish
+LANG=ru_RU.UTF-8|$russian
+LANGUAGE=bg:ru_UA LANG=uk_UA.UTF-8|$russian
 CASES

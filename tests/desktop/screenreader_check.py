@@ -35,7 +35,8 @@ import catalogues  # noqa: E402  the one reader of the catalogues
 # Limits are generous, for a loaded machine; every wait ends as soon as its condition holds.
 LIMIT = 60
 # The desktop's language setting for each language the walk runs in.
-DESKTOP = {"en": "en_US.UTF-8", "ar": "ar_EG.UTF-8"}
+DESKTOP = {"en": "en_US.UTF-8", "ar": "ar_EG.UTF-8", "it": "it_IT.UTF-8", "pl": "pl_PL.UTF-8",
+           "ru": "ru_RU.UTF-8"}
 # How many statements each page holds, from the tests' record of the design, and how many of
 # page 7's the walk ticks.
 DESIGN = json.loads((pathlib.Path(__file__).resolve().parents[1] / "design.json").read_text())

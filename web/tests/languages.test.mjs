@@ -114,8 +114,8 @@ describe("languages", () => {
     // A browser's language with a region or a script: the catalogue of that language where the
     // script agrees (European Portuguese reads Brazilian Portuguese), English where it does not
     // (Traditional Chinese).
-    const chosen = [["de-DE", "de"], ["fr-FR", "fr"], ["ja-JP", "ja"], ["ko-KR", "ko"],
-        ["pt-PT", "pt_BR"], ["zh-TW", "en"]];
+    const chosen = [["de-DE", "de"], ["fr-FR", "fr"], ["it-CH", "it"], ["ja-JP", "ja"],
+        ["ko-KR", "ko"], ["pl-PL", "pl"], ["ru-RU", "ru"], ["pt-PT", "pt_BR"], ["zh-TW", "en"]];
     for (const [language, file] of chosen) {
         it(`${language} gives ${file === "en" ? "English" : `the ${file} catalogue`}`, async () => {
             const browser = await h.launch({ language });

@@ -11,7 +11,9 @@ Usage: catalogues.py OUTPUT.cpp CUTS TS..."""
 import json
 import pathlib
 import sys
-import xml.etree.ElementTree as ET
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "translations"))
+import catalogues as reader  # noqa: E402  the one reader of the catalogues
 
 
 def literal(text):
@@ -58,23 +60,13 @@ lines = [
 ]
 entries = []
 for index, path in enumerate(sorted(catalogues)):
-    root = ET.parse(path).getroot()
-    language = root.get("language").split("_")[0]
-    messages = []
-    texts = []
-    right_to_left = False
-    for context in root.iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation.get("type") in ("unfinished", "vanished", "obsolete"):
-                continue
-            source, text = message.findtext("source"), translation.text or ""
-            if source == "QT_LAYOUT_DIRECTION":
-                right_to_left = text == "RTL"
-                continue
-            messages.append(f"    {{{literal(name)}, {literal(source)}, {literal(text)}}},")
-            texts.append(text)
+    catalogue = reader.read(path)
+    language = catalogue.language.split("_")[0]
+    right_to_left = catalogue.right_to_left
+    shown = [m for m in catalogue.messages if m.finished and m.source != "QT_LAYOUT_DIRECTION"]
+    messages = [f"    {{{literal(m.context)}, {literal(m.source)}, {literal(m.translation)}}},"
+                for m in shown]
+    texts = [m.translation for m in shown]
     lines.append(f"constexpr CatalogueMessage kMessages{index}[] = {{")
     lines += messages or ['    {"", "", ""},']
     lines.append("};")

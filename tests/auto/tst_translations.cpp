@@ -22,20 +22,43 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <memory>
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "ja", "ko",
-                                   "it", "pl", "ru", "uk", "tr", "hi"};
+// Every catalogue as the one reader of the catalogues (translations/catalogues.py) gives it
+// while the test is built, by language.
+const QJsonObject &Catalogues()
+{
+    static const QJsonObject catalogues = [] {
+        QFile file(QStringLiteral(":/catalogues.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("the catalogues' JSON is not in the resources");
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }();
+    return catalogues;
+}
+
+// The languages the program is translated into: every catalogue in translations/ but English's.
+const QStringList &Languages()
+{
+    static const QStringList languages = [] {
+        QStringList found = Catalogues().keys();
+        found.removeAll(QStringLiteral("en"));
+        return found;
+    }();
+    return languages;
+}
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -44,27 +67,18 @@ class Catalogue
 public:
     explicit Catalogue(const QString &language)
     {
-        QFile file(QStringLiteral(TRANSLATIONS_DIR "/self-rating_%1.ts").arg(language));
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QXmlStreamReader xml(&file);
-        QString context, source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
+        const QJsonArray messages
+            = Catalogues().value(language).toObject().value(QLatin1String("messages")).toArray();
+        for (const QJsonValue &entry : messages) {
+            const QJsonObject message = entry.toObject();
+            const QString kind = message.value(QLatin1String("kind")).toString();
+            if (kind == QLatin1String("vanished") || kind == QLatin1String("obsolete"))
                 continue;
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                const QStringView type = xml.attributes().value(QLatin1String("type"));
-                const QString translation = xml.readElementText();
-                if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
-                    continue;
-                m_sources << context + QLatin1Char('\n') + source;
-                if (!translation.isEmpty())
-                    m_texts.insert(m_sources.last(), translation);
-            }
+            const QString translation = message.value(QLatin1String("translation")).toString();
+            m_sources << message.value(QLatin1String("context")).toString() + QLatin1Char('\n')
+                    + message.value(QLatin1String("source")).toString();
+            if (!translation.isEmpty())
+                m_texts.insert(m_sources.last(), translation);
         }
     }
 
@@ -428,8 +442,8 @@ void TranslationsTest::toolkitTextsFollowTheProgramsLanguage()
 void TranslationsTest::catalogueIsComplete_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : kLanguages)
-        QTest::newRow(language) << QString::fromLatin1(language);
+    for (const QString &language : Languages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TranslationsTest::catalogueIsComplete()
@@ -505,9 +519,9 @@ void TranslationsTest::everyTextFitsItsDesign_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("form");
-    for (const char *language : kLanguages) {
+    for (const QString &language : Languages()) {
         for (int form = 0; form <= 8; ++form)
-            QTest::addRow("%s Form%d", language, form) << QString::fromLatin1(language) << form;
+            QTest::addRow("%s Form%d", qPrintable(language), form) << language << form;
     }
 }
 
@@ -739,25 +753,21 @@ void TranslationsTest::arabicFocusOrderIsUnchanged()
     QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
     QWidget *window = OpenForm(0);
     QVERIFY(window);
-    CheckTabCycle(window, {"Command1", "Picture1", "Picture2", "Picture3"});
+    CheckTabCycle(window, DesignOfWindow(0).tabOrder);
     CloseFromTitleBar(window);
 
     // On every page, first statement down to Next, though the boxes stand at the right edge.
     for (int number = 1; number <= 7; ++number) {
         QWidget *page = OpenPage(number);
         QVERIFY(page);
-        QStringList order;
-        for (int row = 1; row <= StatementCount(number); ++row)
-            order << QStringLiteral("Check%1").arg(row);
-        order << QStringLiteral("Cmd1");
-        CheckTabCycle(page, order);
+        CheckTabCycle(page, DesignOfPage(number).tabOrder);
         CloseFromTitleBar(page);
         DiscardWindows();
     }
 
     window = OpenForm(8);
     QVERIFY(window);
-    CheckTabCycle(window, {"Cmd2", "Cmd1", "Text1"});
+    CheckTabCycle(window, DesignOfWindow(8).tabOrder);
     CloseFromTitleBar(window);
 }
 

@@ -40,7 +40,7 @@ std::string FontCss(const FontDesign &font)
     const long pixels = std::lround(font.points * 96.0 / 72.0);
     // The faces the program ships stand in for the designs' (web/style.css): Liberation Sans has
     // Arial's metrics, DejaVu Sans was drawn after Verdana's wide shapes and carries Arabic, and
-    // WenQuanYi Micro Hei carries Chinese and Lohit Devanagari Hindi.
+    // WenQuanYi Micro Hei carries Chinese and Noto Sans Devanagari Hindi.
     const std::string family = std::string(font.family) == kVerdana
         ? "\"Self-rating Wide\", \"Self-rating Chinese\", \"Self-rating Devanagari\", sans-serif"
         : "\"Self-rating Sans\", \"Self-rating Wide\", \"Self-rating Chinese\", "

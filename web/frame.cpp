@@ -6,6 +6,7 @@
 
 #include "web/frame.h"
 
+#include "rules/linepitch.h"
 #include "web/language.h"
 #include "web/page.h"
 
@@ -35,9 +36,14 @@ val CreateElement(const char *tag)
 
 namespace {
 
+int FontPixels(const FontDesign &font)
+{
+    return static_cast<int>(std::lround(font.points * 96.0 / 72.0));
+}
+
 std::string FontCss(const FontDesign &font)
 {
-    const long pixels = std::lround(font.points * 96.0 / 72.0);
+    const int pixels = FontPixels(font);
     // The faces the program ships stand in for the designs' (web/style.css): Liberation Sans has
     // Arial's metrics, DejaVu Sans was drawn after Verdana's wide shapes and carries Arabic, and
     // WenQuanYi Micro Hei carries Chinese and Noto Sans Devanagari Hindi.
@@ -128,6 +134,12 @@ val BuildControl(const WindowDesign &design, const ControlDesign &control)
     val style = element["style"];
     if (control.kind != ControlKind::TickBox && control.kind != ControlKind::Picture)
         style.set("font", FontCss(control.font));
+    // Devanagari at the designs' pitch rather than its face's (rules/linepitch.h).
+    if (control.kind == ControlKind::Label) {
+        const int pitch = LinePitch(Translated(design, control), FontPixels(control.font));
+        if (pitch != 0)
+            style.set("lineHeight", Px(pitch));
+    }
     if (control.alignment == TextAlignment::Centre)
         style.set("textAlign", std::string("center"));
     if (control.red)

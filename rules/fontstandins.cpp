@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const char *kSans[] = {"Liberation Sans", "DejaVu Sans", "WenQuanYi Micro Hei",
-                                 "Lohit Devanagari"};
-constexpr const char *kWide[] = {"DejaVu Sans", "WenQuanYi Micro Hei", "Lohit Devanagari"};
+                                 "Noto Sans Devanagari"};
+constexpr const char *kWide[] = {"DejaVu Sans", "WenQuanYi Micro Hei", "Noto Sans Devanagari"};
 
 constexpr FontStandIn kStandIns[] = {
     {kArial, kSans},

@@ -17,8 +17,9 @@ struct ScriptFace
 {
     // The name the page's fonts go by (web/frame.cpp's PageFace).
     const char *family = nullptr;
-    // Where the site keeps it.
+    // Where the site keeps it, and its bold weight where it has one of its own.
     const char *path = nullptr;
+    const char *boldPath = nullptr;
     // The characters it serves, as CSS writes a unicode-range.
     const char *range = nullptr;
 };
@@ -30,7 +31,7 @@ struct Catalogue
     bool rightToLeft;
     std::span<const CatalogueMessage> messages;
     // The language's own cut of a face its texts need beyond those every page carries (Chinese
-    // characters, kana and Hangul from WenQuanYi Micro Hei, Devanagari from Lohit Devanagari);
+    // characters, kana and Hangul from WenQuanYi Micro Hei, Devanagari from Noto Sans Devanagari);
     // all null for a language that needs none.
     ScriptFace face;
 };

@@ -22,21 +22,23 @@ def literal(text):
 
 
 # The faces a language's texts may need beyond the Latin and Arabic ones every page carries, each
-# cut to that language's own characters: the page's name for it, the face's file (and its number
-# in a collection), the characters always kept, where it serves (for the page's unicode-range),
-# and the file the site keeps it in.
+# cut to that language's own characters: the page's name for it, the face's file for each weight
+# (and its number in a collection), the characters always kept, where it serves (for the page's
+# unicode-range), and the name of the files the site keeps it in.
 SCRIPT_FACES = [
-    {"family": "Self-rating Chinese", "file": "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-     "number": 0, "keep": "U+3000-303F,U+FF01-FF5E",
+    {"family": "Self-rating Chinese",
+     "files": {"normal": ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0)},
+     "keep": "U+3000-303F,U+FF01-FF5E",
      # CJK punctuation, kana, Hangul, Chinese characters, full-width forms.
      "ranges": [(0x1100, 0x11FF), (0x2E80, 0x9FFF), (0xA960, 0xA97F), (0xAC00, 0xD7FF),
                 (0xF900, 0xFAFF), (0xFE30, 0xFE4F), (0xFF00, 0xFFEF)],
      "name": "WenQuanYiMicroHei"},
     {"family": "Self-rating Devanagari",
-     "file": "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf",
-     "number": 0, "keep": "U+0964-0965,U+200C-200D,U+25CC",
+     "files": {"normal": ("/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf", 0),
+               "bold": ("/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", 0)},
+     "keep": "U+0964-0965,U+200C-200D,U+25CC",
      "ranges": [(0x0900, 0x097F), (0xA8E0, 0xA8FF), (0x200C, 0x200D), (0x25CC, 0x25CC)],
-     "name": "LohitDevanagari"},
+     "name": "NotoSansDevanagari"},
 ]
 
 
@@ -74,13 +76,16 @@ for index, path in enumerate(sorted(catalogues)):
     face = script_face(texts)
     own = "{}"
     if face:
-        # What web/site.sh cuts: the face, its number, the characters always kept, the site's
-        # file, and beside it the characters of the language's texts.
+        # What web/site.sh cuts, a line for each weight: the face, its number, the characters
+        # always kept, the site's file; and beside it the characters of the language's texts.
         (cuts / f"{language}.txt").write_text("\n".join(texts) + "\n", encoding="utf-8")
-        path = f"fonts/{language}/{face['name']}.woff2"
-        (cuts / f"{language}.face").write_text(
-            f"{face['file']}\t{face['number']}\t{face['keep']}\t{path}\n", encoding="utf-8")
-        own = (f"{{{literal(face['family'])}, {literal(path)}, {literal(unicode_range(face))}}}")
+        paths = {weight: f"fonts/{language}/{face['name']}-{weight}.woff2" for weight in face["files"]}
+        (cuts / f"{language}.face").write_text("".join(
+            f"{file}\t{number}\t{face['keep']}\t{paths[weight]}\n"
+            for weight, (file, number) in face["files"].items()), encoding="utf-8")
+        bold = literal(paths["bold"]) if "bold" in paths else "nullptr"
+        own = (f"{{{literal(face['family'])}, {literal(paths['normal'])}, {bold}, "
+               f"{literal(unicode_range(face))}}}")
     entries.append(f"    {{{literal(language)}, {str(right_to_left).lower()}, "
                    f"std::span<const CatalogueMessage>(kMessages{index}, std::size_t{{{count}}}), "
                    f"{own}}},")

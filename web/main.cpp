@@ -20,13 +20,19 @@ int main()
     // The face for the language's own script (Chinese characters, kana, Hangul, Devanagari), cut
     // to its own texts: the page fetches it the first time a window draws one of them.
     if (const ScriptFace face = OwnFace(); face.path) {
-        emscripten::val descriptors = emscripten::val::object();
-        descriptors.set("display", std::string("block"));
-        descriptors.set("unicodeRange", std::string(face.range));
         emscripten::val fonts = emscripten::val::global("document")["fonts"];
-        fonts.call<void>("add", emscripten::val::global("FontFace").new_(
-                                    std::string(face.family),
-                                    "url(\"" + std::string(face.path) + "\")", descriptors));
+        const auto add = [&](const char *path, const char *weight) {
+            emscripten::val descriptors = emscripten::val::object();
+            descriptors.set("display", std::string("block"));
+            descriptors.set("weight", std::string(weight));
+            descriptors.set("unicodeRange", std::string(face.range));
+            fonts.call<void>("add", emscripten::val::global("FontFace").new_(
+                                        std::string(face.family),
+                                        "url(\"" + std::string(path) + "\")", descriptors));
+        };
+        add(face.path, "normal");
+        if (face.boldPath)
+            add(face.boldPath, "bold");
     }
     ListenToInput();
     WireButtons(ButtonWirings());

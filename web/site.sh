@@ -28,23 +28,26 @@ for face in /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf \
     mv "$out/$name.woff2" "$site/fonts/"
 done
 # For each language whose texts need a face of their own (Chinese characters, kana and Hangul
-# from WenQuanYi Micro Hei, Devanagari from Lohit Devanagari; web/catalogues.py says which in
+# from WenQuanYi Micro Hei, Devanagari from Noto Sans Devanagari; web/catalogues.py says which in
 # cuts/), that face cut down to the characters of the language's texts, into fonts/LANGUAGE/: a
 # page in that language fetches its own alone, and the service worker keeps it once fetched.
 for cut in "$out"/cuts/*.face; do
     [ -e "$cut" ] || continue
     language=$(basename "$cut" .face)
-    IFS=$'\t' read -r file number keep path < "$cut"
-    mkdir -p "$(dirname "$site/$path")"
-    pyftsubset "$file" --font-number="$number" --text-file="$out/cuts/$language.txt" \
-        --unicodes="$keep" --layout-features='*' --output-file="$out/$language.ttf" 2>/dev/null
-    woff2_compress "$out/$language.ttf" >/dev/null 2>&1
-    mv "$out/$language.woff2" "$site/$path"
+    while IFS=$'\t' read -r file number keep path; do
+        mkdir -p "$(dirname "$site/$path")"
+        name=$(basename "$path" .woff2)
+        pyftsubset "$file" --font-number="$number" --text-file="$out/cuts/$language.txt" \
+            --unicodes="$keep" --layout-features='*' --output-file="$out/$language-$name.ttf" \
+            2>/dev/null
+        woff2_compress "$out/$language-$name.ttf" >/dev/null 2>&1
+        mv "$out/$language-$name.woff2" "$site/$path"
+    done < "$cut"
 done
 cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/Liberation-LICENSE.txt"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/fonts/DejaVu-LICENSE.txt"
 cp /usr/share/doc/fonts-wqy-microhei/copyright "$site/fonts/WenQuanYi-LICENSE.txt"
-cp /usr/share/doc/fonts-lohit-deva/copyright "$site/fonts/Lohit-LICENSE.txt"
+cp /usr/share/doc/fonts-noto-core/copyright "$site/fonts/Noto-LICENSE.txt"
 
 cp "$root"/web/index.html "$root"/web/style.css "$root"/web/loader.js \
     "$root"/web/manifest.webmanifest "$site/"

@@ -794,14 +794,14 @@ void TranslationsTest::drawnFromTheProgramsFonts_data()
             << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
         QTest::addRow("hi Form%d", form)
             << "hi" << int(QChar::Script_Devanagari)
-            << latin + QStringList {QStringLiteral("Lohit Devanagari")} << form;
+            << latin + QStringList {QStringLiteral("Noto Sans Devanagari")} << form;
     }
 }
 
 // Liberation Sans has neither Arabic letters nor Chinese characters; DejaVu Sans, which the
 // program depends on as well, has every Arabic letter, WenQuanYi Micro Hei, which it recommends,
 // every Chinese character with its punctuation, the Japanese kana and kanji and the Korean
-// Hangul, and Lohit Devanagari the Hindi letters. No other font is needed, and no letter is
+// Hangul, and Noto Sans Devanagari the Hindi letters. No other font is needed, and no letter is
 // missing.
 void TranslationsTest::drawnFromTheProgramsFonts()
 {
@@ -850,7 +850,7 @@ void TranslationsTest::devanagariIsShaped_data()
         << QStringList {QStringLiteral("\u0924\u094D"), QStringLiteral("\u0930\u093F")};
 }
 
-// Hindi as the statements show it: from Lohit Devanagari, a conjunct drawn as one shape,
+// Hindi as the statements show it: from Noto Sans Devanagari, a conjunct drawn as one shape,
 // narrower than its parts drawn apart, and the vowel sign i, written after its consonant,
 // drawn before it, to its left.
 void TranslationsTest::devanagariIsShaped()
@@ -877,7 +877,7 @@ void TranslationsTest::devanagariIsShaped()
     const auto [runs, width] = shaped(text);
     QCOMPARE(runs.size(), 1);
     const QGlyphRun &run = runs.front();
-    QCOMPARE(run.rawFont().familyName().toLower(), QStringLiteral("lohit devanagari"));
+    QCOMPARE(run.rawFont().familyName().toLower(), QStringLiteral("noto sans devanagari"));
     QVERIFY(!run.glyphIndexes().contains(0));
     // The virama that joins the two consonants is not drawn: the face made one shape of them.
     const QList<quint32> virama = run.rawFont().glyphIndexesForString(QStringLiteral("\u094D"));

@@ -7,10 +7,14 @@
 #include "desktop/setup.h"
 #include "flow/sequence.h"
 #include "rating/ratestage.h"
+#include "rules/linepitch.h"
+#include "desktop/windowbuilder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QGlyphRun>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,8 +23,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
@@ -544,8 +550,108 @@ void CheckTabCycle(QWidget *window, const QStringList &order)
     }
 }
 
+namespace {
+
+// For each line of a label's text, the rows its letters' ink covers, from the line's own top:
+// the line as the label wraps it, each glyph's ink as its face draws it.
+QList<QPair<qreal, qreal>> InkOfLines(const QLabel *label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(label->contentsRect().width());
+    layout.endLayout();
+    QList<QPair<qreal, qreal>> rows;
+    for (int row = 0; row < layout.lineCount(); ++row) {
+        const QTextLine line = layout.lineAt(row);
+        QPair<qreal, qreal> ink = {line.ascent(), line.ascent()};
+        for (const QGlyphRun &run : line.glyphRuns()) {
+            for (qsizetype glyph = 0; glyph < run.glyphIndexes().size(); ++glyph) {
+                const QRectF box = run.rawFont()
+                                       .boundingRect(run.glyphIndexes()[glyph])
+                                       .translated(run.positions()[glyph]);
+                if (box.isEmpty())
+                    continue;
+                ink.first = qMin(ink.first, box.top() - line.y());
+                ink.second = qMax(ink.second, box.bottom() - line.y());
+            }
+        }
+        rows << ink;
+    }
+    return rows;
+}
+
+// Where a label's ink falls outside its box, or an empty string: a twin of the label, the same
+// text in the same font at the same width, drawn with a margin round its box, shows ink in the
+// margin.
+QString InkOutsideTheBox(const QLabel *label)
+{
+    // A margin of whole device pixels at every scale the tests run at, so that the twin's box
+    // starts on a pixel's edge.
+    const int margin = (label->fontMetrics().height() + 3) / 4 * 4;
+    const QRect box = label->contentsRect();
+    QWidget scratch;
+    scratch.setLayoutDirection(label->layoutDirection());
+    scratch.resize(box.width() + 2 * margin, box.height() + 2 * margin);
+    QLabel *twin = AddLabel(&scratch, label->objectName(), QRect(), label->text(), label->font(),
+                            label->alignment());
+    twin->setGeometry(scratch.rect());
+    twin->setContentsMargins(margin, margin, margin, margin);
+    const QImage image = twin->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect inside(qRound(margin * ratio), qRound(margin * ratio),
+                       qRound(box.width() * ratio), qRound(box.height() * ratio));
+    QRect outside;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inside.contains(x, y) && qGray(image.pixel(x, y)) < 160)
+                outside |= QRect(x, y, 1, 1);
+        }
+    }
+    if (outside.isNull())
+        return QString();
+    return QStringLiteral("ink is drawn outside its box, from %1 to %2 device pixels below its top")
+        .arg(outside.top() - inside.top())
+        .arg(outside.bottom() + 1 - inside.top());
+}
+
+} // namespace
+
 QString TextThatDoesNotFit(const QLabel *label)
 {
+    // Text set at a pitch of its own (Devanagari, at the designs' pitch) fits where its ink does:
+    // every letter whole within the box, drawn by the label itself, and no line's vowel signs
+    // reaching into the rows of the next line's. The face's line spacing, which makes room for
+    // stacks the text never has, does not count.
+    if (const int pitch = LinePitch(label->text().toStdString(), label->font().pixelSize())) {
+        const QList<QPair<qreal, qreal>> rows = InkOfLines(label);
+        QStringList faults;
+        if (rows.size() * pitch > label->contentsRect().height())
+            faults << QStringLiteral("%1 lines need %2 px of its %3")
+                          .arg(rows.size())
+                          .arg(rows.size() * pitch)
+                          .arg(label->contentsRect().height());
+        for (qsizetype row = 0; row + 1 < rows.size(); ++row) {
+            if (rows[row].second > pitch + rows[row + 1].first)
+                faults << QStringLiteral("line %1's ink reaches %2 px below its top, line %3's "
+                                         "begins %4 px below it")
+                              .arg(row + 1)
+                              .arg(rows[row].second)
+                              .arg(row + 2)
+                              .arg(pitch + rows[row + 1].first);
+        }
+        faults << InkOutsideTheBox(label);
+        faults.removeAll(QString());
+        if (faults.isEmpty())
+            return QString();
+        return QStringLiteral("%1 (%2 px a line): %3: %4")
+            .arg(label->objectName())
+            .arg(pitch)
+            .arg(faults.join(QLatin1String("; ")), label->text());
+    }
     const QRect room = label->contentsRect();
     const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
                                                            Qt::TextWordWrap, label->text());

@@ -94,7 +94,9 @@ for face in liberation/LiberationSans-Regular liberation/LiberationSans-Bold \
     ln -s "/usr/share/fonts/truetype/$face.ttf" "$work/fonts/"
 done
 ln -s /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$work/fonts/wqy-microhei.ttf"
-ln -s /usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf "$work/fonts/"
+for face in NotoSansDevanagari-Regular NotoSansDevanagari-Bold; do
+    ln -s "/usr/share/fonts/truetype/noto/$face.ttf" "$work/fonts/"
+done
 path="$(windows_path "$qt/bin")"
 for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
 # Qt Test writes to the debugger's log rather than to a pipe unless told otherwise.

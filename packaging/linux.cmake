@@ -63,8 +63,10 @@ list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repair-dbgsym.cma
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 # Qt's own texts, such as the level box's menu, in the program's languages; without them those
 # few stay English. Chinese characters come from WenQuanYi Micro Hei (5 MB installed, where
-# Noto Sans CJK takes 90 MB); without it, from whatever Chinese face the desktop has.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-wqy-microhei")
+# Noto Sans CJK takes 90 MB), Hindi from Lohit Devanagari (187 KB); without them, from whatever
+# Chinese or Devanagari face the desktop has.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, fonts-wqy-microhei, fonts-lohit-deva")
 # CPack puts the summary in front of this as the synopsis, and indents each line by one space.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Read first-person statements of what a speaker can do, on up to seven

@@ -89,7 +89,7 @@
     <message>
         <source>I can get a fair price for a taxi ride or a hotel room.</source>
         <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Ottengo un prezzo giusto per un taxi o una camera d&apos;albergo.</translation>
+        <translation>So ottenere un prezzo giusto per un taxi o una camera d&apos;albergo.</translation>
     </message>
     <message>
         <source>I can introduce a friend to others, and give a short talk about myself.</source>
@@ -119,7 +119,7 @@
     <message>
         <source>I can take and pass on simple messages by telephone.</source>
         <extracomment>Page 3, row 2: one line of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>So prendere e riferire messaggi telefonici semplici.</translation>
+        <translation>So prendere e riferire semplici messaggi telefonici.</translation>
     </message>
     <message>
         <source>I can tell the story of my life in brief, and talk about my plans.</source>
@@ -224,7 +224,7 @@
     <message>
         <source>I can do my professional work in this language.</source>
         <extracomment>Page 4, row 12: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Posso esercitare la mia professione in questa lingua.</translation>
+        <translation>So svolgere il mio lavoro in questa lingua.</translation>
     </message>
     <message>
         <source>I almost never make a grammar mistake.</source>
@@ -294,7 +294,7 @@
     <message>
         <source>I am fully bilingual and at home in both cultures.</source>
         <extracomment>Page 7, row 4: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Sono del tutto bilingue e mi sento a casa in entrambe le culture.</translation>
+        <translation>Sono perfettamente bilingue e mi sento a casa in entrambe le culture.</translation>
     </message>
     <message>
         <source>I think of myself as a native speaker.</source>

@@ -174,7 +174,7 @@
     <message>
         <source>I always have the words and the grammar I need to finish a sentence.</source>
         <extracomment>Page 4, row 2: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Zawsze mam słownictwo i&#xa0;gramatykę, których potrzebuję, by dokończyć zdanie.</translation>
+        <translation>Zawsze znam słowa i&#xa0;konstrukcje gramatyczne potrzebne do dokończenia zdania.</translation>
     </message>
     <message>
         <source>I speak at a normal speed and seldom hesitate.</source>
@@ -274,7 +274,7 @@
     <message>
         <source>People here take me for someone who shares their background and values.</source>
         <extracomment>Page 6, row 2: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Tutejsi ludzie biorą mnie za kogoś o&#xa0;tym samym pochodzeniu i&#xa0;wartościach co oni.</translation>
+        <translation>Tutejsi ludzie biorą mnie za kogoś, kto ma to samo pochodzenie i&#xa0;te same wartości co oni.</translation>
     </message>
     <message>
         <source>Native speakers treat me as one of themselves.</source>

@@ -59,7 +59,7 @@
     <message>
         <source>I can use more than fifty words of the language, each one where it fits.</source>
         <extracomment>Page 1, row 1: two lines of 297 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я могу употребить больше пятидесяти слов этого языка, каждое к&#xa0;месту.</translation>
+        <translation>Я могу употреблять больше пятидесяти слов этого языка, каждое к&#xa0;месту.</translation>
     </message>
     <message>
         <source>I can start a conversation politely and bring it to a polite close.</source>
@@ -69,7 +69,7 @@
     <message>
         <source>I can make a selection from a menu and order a simple meal.</source>
         <extracomment>Page 2, row 2: one line of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я могу сделать выбор по меню и&#xa0;заказать простое блюдо.</translation>
+        <translation>Я могу выбрать из меню и&#xa0;заказать простое блюдо.</translation>
     </message>
     <message>
         <source>I can ask and tell the time, the day of the week and the date.</source>
@@ -124,7 +124,7 @@
     <message>
         <source>I can tell the story of my life in brief, and talk about my plans.</source>
         <extracomment>Page 3, row 3: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я могу кратко рассказать историю своей жизни и&#xa0;о&#xa0;своих&#xa0;планах.</translation>
+        <translation>Я могу кратко рассказать историю своей жизни и&#xa0;поговорить о&#xa0;своих&#xa0;планах.</translation>
     </message>
     <message>
         <source>I can describe the work I did recently and what I am doing now as a learner.</source>
@@ -234,7 +234,7 @@
     <message>
         <source>I can always follow native speakers when they talk among themselves.</source>
         <extracomment>Page 5, row 2: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Я всегда могу уследить за разговором носителей языка между собой.</translation>
+        <translation>Я всегда могу уследить за тем, о&#xa0;чём говорят между&#xa0;собой носители языка.</translation>
     </message>
     <message>
         <source>I understand jokes and plays on words, and I can make them too.</source>
@@ -274,7 +274,7 @@
     <message>
         <source>People here take me for someone who shares their background and values.</source>
         <extracomment>Page 6, row 2: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Местные принимают меня за человека с&#xa0;теми же корнями и&#xa0;ценностями, что и&#xa0;у&#xa0;них.</translation>
+        <translation>Местные жители принимают меня за человека с&#xa0;теми же корнями и&#xa0;ценностями, что и&#xa0;у&#xa0;них.</translation>
     </message>
     <message>
         <source>Native speakers treat me as one of themselves.</source>

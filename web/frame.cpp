@@ -51,6 +51,8 @@ const char *PageFace(const std::string &face)
         return "\"Self-rating Wide\"";
     if (face == "WenQuanYi Micro Hei")
         return "\"Self-rating Chinese\"";
+    if (face == "Lohit Devanagari")
+        return "\"Self-rating Devanagari\"";
     std::fprintf(stderr, "The page carries no face %s\n", face.c_str());
     std::abort();
 }

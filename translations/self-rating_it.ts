@@ -109,7 +109,7 @@
     <message>
         <source>I could help a newcomer to the country through every one of these situations.</source>
         <extracomment>Page 2, row 10: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Potrei aiutare una persona appena arrivata nel paese in ognuna di queste situazioni.</translation>
+        <translation>Potrei aiutare una persona appena arrivata nel paese in&#xa0;ognuna di queste situazioni.</translation>
     </message>
     <message>
         <source>I can talk at length about the weather, my family and the place where I live.</source>
@@ -124,12 +124,12 @@
     <message>
         <source>I can tell the story of my life in brief, and talk about my plans.</source>
         <extracomment>Page 3, row 3: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>So raccontare in breve la storia della mia vita e parlare dei miei progetti.</translation>
+        <translation>So raccontare in breve la storia della mia vita e parlare dei&#xa0;miei progetti.</translation>
     </message>
     <message>
         <source>I can describe the work I did recently and what I am doing now as a learner.</source>
         <extracomment>Page 3, row 4: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>So descrivere il lavoro che ho svolto di recente e ciò che faccio ora per imparare la lingua.</translation>
+        <translation>So descrivere il lavoro che ho svolto di recente e ciò che faccio ora per&#xa0;imparare la lingua.</translation>
     </message>
     <message>
         <source>I can explain how government is organised in my own country and in this one.</source>
@@ -149,7 +149,7 @@
     <message>
         <source>I could hire someone and agree with them on pay, working hours and duties.</source>
         <extracomment>Page 3, row 8: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Potrei assumere una persona e concordare con lei paga, orario di lavoro e mansioni.</translation>
+        <translation>Potrei assumere una persona e concordare con lei paga, orario&#xa0;di&#xa0;lavoro e mansioni.</translation>
     </message>
     <message>
         <source>My pronunciation is always easy to understand.</source>
@@ -194,7 +194,7 @@
     <message>
         <source>I can take accurate notes while I listen to a talk or a discussion.</source>
         <extracomment>Page 4, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>So prendere appunti precisi mentre ascolto una conferenza o una discussione.</translation>
+        <translation>So prendere appunti precisi mentre ascolto una conferenza o&#xa0;una discussione.</translation>
     </message>
     <message>
         <source>I can speak with confidence to native speakers on a subject from my profession.</source>
@@ -249,7 +249,7 @@
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>
         <extracomment>Page 5, row 5: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Conosco a fondo il retroterra culturale comune della gente di qui.</translation>
+        <translation>Conosco a fondo il retroterra culturale comune della&#xa0;gente di qui.</translation>
     </message>
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>

@@ -159,7 +159,7 @@
     <message>
         <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
         <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>W&#xa0;rozmowach na wszystkie te tematy rodzimi użytkownicy języka prawie zawsze mnie rozumieją, a&#xa0;ja ich, nawet gdy nie mówią do mnie&#xa0;wolniej.</translation>
+        <translation>W&#xa0;rozmowach na wszystkie te tematy rodzimi użytkownicy języka prawie zawsze mnie rozumieją, a&#xa0;ja ich, nawet gdy nie mówią do&#xa0;mnie&#xa0;wolniej.</translation>
     </message>
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
@@ -184,7 +184,7 @@
     <message>
         <source>When native speakers draw me into their conversation, I keep up.</source>
         <extracomment>Page 4, row 4: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Gdy rodzimi użytkownicy języka wciągają mnie do rozmowy, nadążam za nimi.</translation>
+        <translation>Gdy rodzimi użytkownicy języka wciągają mnie do&#xa0;rozmowy, nadążam za nimi.</translation>
     </message>
     <message>
         <source>I understand everything that is said to me over the telephone.</source>
@@ -194,7 +194,7 @@
     <message>
         <source>I can take accurate notes while I listen to a talk or a discussion.</source>
         <extracomment>Page 4, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Potrafię robić dokładne notatki, słuchając wystąpienia lub dyskusji.</translation>
+        <translation>Potrafię robić dokładne notatki, słuchając wystąpienia lub&#xa0;dyskusji.</translation>
     </message>
     <message>
         <source>I can speak with confidence to native speakers on a subject from my profession.</source>

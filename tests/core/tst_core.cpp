@@ -572,11 +572,11 @@ void FontStandInsHold()
             said += std::string(face) + ";";
         return said;
     };
-    Check(faces(kArial) == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;",
+    Check(faces(kArial) == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;",
           "fonts: Arial's stand-ins are " + faces(kArial));
-    Check(faces(kMsSansSerif) == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;",
+    Check(faces(kMsSansSerif) == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;",
           "fonts: MS Sans Serif's stand-ins are " + faces(kMsSansSerif));
-    Check(faces(kVerdana) == "DejaVu Sans;WenQuanYi Micro Hei;",
+    Check(faces(kVerdana) == "DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;",
           "fonts: Verdana's stand-ins are " + faces(kVerdana));
     Check(FontStandIns("Courier").empty(), "fonts: a family the designs do not name has none");
     // Every family that a design names has stand-ins.

@@ -116,9 +116,11 @@ export async function waitForWindow(page, name) {
     }, { timeout: limit }, name);
 }
 
+// The page says the program has ended, and its link has the focus, as a screen reader is told.
 export async function waitForEnd(page) {
     await page.waitForFunction(() => document.querySelectorAll("[data-window]").length === 0
-        && document.querySelector(".ended a") !== null, { timeout: limit });
+        && document.querySelector(".ended a") !== null
+        && document.activeElement === document.querySelector(".ended a"), { timeout: limit });
 }
 
 export function control(window, name) {

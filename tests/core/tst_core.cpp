@@ -10,6 +10,7 @@
 #include "rules/fontstandins.h"
 #include "rules/input.h"
 #include "rules/language.h"
+#include "rules/linepitch.h"
 #include "rules/spoken.h"
 
 #include <cstdio>
@@ -128,14 +129,23 @@ void InputRulesHold()
     const std::vector<InputCase> cases = {
         {"a click acts", {{Press(1, 0), A}, {Release(1, 10), A}}},
         {"a double-click in the window that took its first press acts",
-         {{Press(1, 0), A}, {Release(1, 50), A}, {Press(1, 100), A},
-          {Follow(Press(1, 100), InputKind::ButtonFollow), A}, {Release(1, 150), A}}},
+         {{Press(1, 0), A},
+          {Release(1, 50), A},
+          {Press(1, 100), A},
+          {Follow(Press(1, 100), InputKind::ButtonFollow), A},
+          {Release(1, 150), A}}},
         {"the second press of a double-click in the window that opened does nothing",
-         {{Press(1, 0), A}, {Release(1, 50), A}, {Press(2, 100), I},
-          {Follow(Press(2, 100), InputKind::ButtonFollow), I}, {Release(2, 150), I},
+         {{Press(1, 0), A},
+          {Release(1, 50), A},
+          {Press(2, 100), I},
+          {Follow(Press(2, 100), InputKind::ButtonFollow), I},
+          {Release(2, 150), I},
           {Press(2, 1000), A}}},
         {"a triple-click carries on into the third press",
-         {{Press(1, 0), A}, {Press(2, 300), I}, {Release(2, 310), I}, {Press(2, 600), I},
+         {{Press(1, 0), A},
+          {Press(2, 300), I},
+          {Release(2, 310), I},
+          {Press(2, 600), I},
           {Release(2, 610), I}}},
         {"a second press at 399 ms is part of the double-click",
          {{Press(1, 0), A}, {Press(2, 399), I}, {Release(2, 420), I}}},
@@ -148,48 +158,74 @@ void InputRulesHold()
         {"a press of another button is a click of its own",
          {{Press(1, 0), A}, {Press(2, 100, 100, 100, kRight), A}}},
         {"without timestamps the moments of arrival count",
-         {{Arrived(Press(1, none), 1000), A}, {Arrived(Press(2, none), 1200), I},
-          {Arrived(Release(2, none), 1210), I}, {Arrived(Press(2, none), 1700), A}}},
+         {{Arrived(Press(1, none), 1000), A},
+          {Arrived(Press(2, none), 1200), I},
+          {Arrived(Release(2, none), 1210), I},
+          {Arrived(Press(2, none), 1700), A}}},
         {"a closed window takes no press, no release, no key",
-         {{Closed(Press(1, 0)), I}, {Closed(Release(1, 10)), I}, {Closed(KeyDown(1, 2000)), I},
+         {{Closed(Press(1, 0)), I},
+          {Closed(Release(1, 10)), I},
+          {Closed(KeyDown(1, 2000)), I},
           {Closed(KeyUp(1, 2010)), I}}},
         {"the release of a press taken before the window closed does nothing in it",
          {{Press(1, 0), A}, {Closed(Release(1, 10)), I}}},
         {"a key typed within the interval after a click that opened a window does nothing",
-         {{Press(1, 0), A}, {Release(1, 20), A}, {KeyDown(2, 150), I}, {KeyUp(2, 200), I},
-          {KeyDown(2, 600), A}, {KeyUp(2, 650), A}}},
+         {{Press(1, 0), A},
+          {Release(1, 20), A},
+          {KeyDown(2, 150), I},
+          {KeyUp(2, 200), I},
+          {KeyDown(2, 600), A},
+          {KeyUp(2, 650), A}}},
         {"a key typed within the interval after a key that opened a window does nothing",
-         {{KeyDown(1, 0, kReturn), A}, {KeyUp(1, 50, kReturn), A}, {KeyDown(2, 100), I},
+         {{KeyDown(1, 0, kReturn), A},
+          {KeyUp(1, 50, kReturn), A},
+          {KeyDown(2, 100), I},
           {KeyUp(2, 150), I}}},
         {"a key typed at 399 ms is typed ahead, one at 400 ms acts",
-         {{Press(1, 0), A}, {KeyDown(2, 399), I}, {KeyUp(2, 410), I}, {Press(3, 5000), A},
+         {{Press(1, 0), A},
+          {KeyDown(2, 399), I},
+          {KeyUp(2, 410), I},
+          {Press(3, 5000), A},
           {KeyDown(4, 5400), A}}},
         {"a click in the new window, then Space within the interval, acts there",
-         {{KeyDown(1, 0, kReturn), A}, {KeyUp(1, 30, kReturn), A}, {Press(2, 500), A},
-          {Release(2, 520), A}, {KeyDown(2, 600), A}, {KeyUp(2, 650), A}}},
+         {{KeyDown(1, 0, kReturn), A},
+          {KeyUp(1, 30, kReturn), A},
+          {Press(2, 500), A},
+          {Release(2, 520), A},
+          {KeyDown(2, 600), A},
+          {KeyUp(2, 650), A}}},
         {"keys typed quickly in one window all act",
          {{KeyDown(1, 0), A}, {KeyUp(1, 10), A}, {KeyDown(1, 20), A}, {KeyUp(1, 30), A}}},
         {"without timestamps typed-ahead keys go by their arrival",
-         {{Arrived(KeyDown(1, none, kReturn), 1000), A}, {Arrived(KeyDown(2, none), 1100), I},
+         {{Arrived(KeyDown(1, none, kReturn), 1000), A},
+          {Arrived(KeyDown(2, none), 1100), I},
           {Arrived(KeyDown(2, none, kReturn), 1500), A}}},
         {"with one timestamp missing, the moments of arrival count",
          {{Arrived(Press(1, 5), 1000), A}, {Arrived(KeyDown(2, none), 1500), A}}},
         {"a key held into a new window does nothing there until released",
-         {{KeyDown(1, 0, kReturn), A}, {Key(InputKind::KeyPress, 2, 600, kReturn, true), I},
-          {Key(InputKind::KeyPress, 2, 640, kReturn, true), I}, {KeyUp(2, 700, kReturn), I},
+         {{KeyDown(1, 0, kReturn), A},
+          {Key(InputKind::KeyPress, 2, 600, kReturn, true), I},
+          {Key(InputKind::KeyPress, 2, 640, kReturn, true), I},
+          {KeyUp(2, 700, kReturn), I},
           {KeyDown(2, 1200, kReturn), A}}},
         {"the X server's repeat, a release and a press at one moment, is a repeat",
-         {{KeyDown(1, 0, kReturn), A}, {KeyUp(2, 600, kReturn), I},
-          {KeyDown(2, 600, kReturn), I}, {KeyUp(2, 640, kReturn), I},
-          {KeyDown(2, 640, kReturn), I}, {KeyUp(2, 700, kReturn), I},
+         {{KeyDown(1, 0, kReturn), A},
+          {KeyUp(2, 600, kReturn), I},
+          {KeyDown(2, 600, kReturn), I},
+          {KeyUp(2, 640, kReturn), I},
+          {KeyDown(2, 640, kReturn), I},
+          {KeyUp(2, 700, kReturn), I},
           {KeyDown(2, 1500, kReturn), A}}},
         {"a held Space on a button presses it once",
          {{Key(InputKind::KeyPress, 1, 0, kSpace, false, true), A},
           {Key(InputKind::KeyPress, 1, 500, kSpace, true, true), I},
-          {Key(InputKind::KeyPress, 1, 530, kSpace, true, true), I}, {KeyUp(1, 600), A}}},
+          {Key(InputKind::KeyPress, 1, 530, kSpace, true, true), I},
+          {KeyUp(1, 600), A}}},
         {"a held key elsewhere than on a button repeats",
-         {{KeyDown(1, 0), A}, {Key(InputKind::KeyPress, 1, 500, kSpace, true), A},
-          {Key(InputKind::KeyPress, 1, 530, kSpace, true), A}, {KeyUp(1, 600), A}}},
+         {{KeyDown(1, 0), A},
+          {Key(InputKind::KeyPress, 1, 500, kSpace, true), A},
+          {Key(InputKind::KeyPress, 1, 530, kSpace, true), A},
+          {KeyUp(1, 600), A}}},
         {"a key pressed before any window saw it does nothing when released",
          {{KeyUp(1, 100), I}, {KeyDown(1, 2000), A}}},
         {"a key sent again without a timestamp after its release is a new press",
@@ -277,8 +313,7 @@ void LanguageRuleHolds()
         Check(chosen(kCatalogues) == test.desktop,
               "language: " + list + " chooses '" + chosen(kCatalogues) + "' on the desktop");
         Check(chosen(kBrowserCatalogues) == test.browser,
-              "language: " + list + " chooses '" + chosen(kBrowserCatalogues)
-                  + "' in the browser");
+              "language: " + list + " chooses '" + chosen(kBrowserCatalogues) + "' in the browser");
     }
 }
 
@@ -339,30 +374,66 @@ struct FitCase
 void FitHolds()
 {
     const std::vector<FitCase> cases = {
-        {"a window that fits stays", {30, 40, 400, 300}, {0, 0, 1024, 768}, Scaling::None,
+        {"a window that fits stays",
+         {30, 40, 400, 300},
+         {0, 0, 1024, 768},
+         Scaling::None,
          {30, 40, 1}},
-        {"one running off the right and bottom moves up and left", {800, 600, 400, 300},
-         {0, 0, 1024, 768}, Scaling::None, {624, 468, 1}},
-        {"one just fitting stays", {624, 468, 400, 300}, {0, 0, 1024, 768}, Scaling::None,
+        {"one running off the right and bottom moves up and left",
+         {800, 600, 400, 300},
+         {0, 0, 1024, 768},
+         Scaling::None,
          {624, 468, 1}},
-        {"under a top panel it moves down below it", {30, 10, 400, 300}, {0, 40, 1024, 728},
-         Scaling::None, {30, 40, 1}},
-        {"larger than the area, it keeps the top-left corner", {34, 38, 800, 600},
-         {0, 0, 640, 480}, Scaling::None, {0, 0, 1}},
+        {"one just fitting stays",
+         {624, 468, 400, 300},
+         {0, 0, 1024, 768},
+         Scaling::None,
+         {624, 468, 1}},
+        {"under a top panel it moves down below it",
+         {30, 10, 400, 300},
+         {0, 40, 1024, 728},
+         Scaling::None,
+         {30, 40, 1}},
+        {"larger than the area, it keeps the top-left corner",
+         {34, 38, 800, 600},
+         {0, 0, 640, 480},
+         Scaling::None,
+         {0, 0, 1}},
         {"larger than an area under a panel, its title bar stays below the panel",
-         {34, 38, 800, 600}, {0, 40, 640, 440}, Scaling::None, {0, 40, 1}},
-        {"on a second screen to the right, it moves up onto it", {1100, 700, 400, 300}, {1024, 0, 800, 600},
-         Scaling::None, {1100, 300, 1}},
-        {"left of a second screen, it moves onto it", {900, 10, 400, 300}, {1024, 0, 800, 600},
-         Scaling::None, {1024, 10, 1}},
+         {34, 38, 800, 600},
+         {0, 40, 640, 440},
+         Scaling::None,
+         {0, 40, 1}},
+        {"on a second screen to the right, it moves up onto it",
+         {1100, 700, 400, 300},
+         {1024, 0, 800, 600},
+         Scaling::None,
+         {1100, 300, 1}},
+        {"left of a second screen, it moves onto it",
+         {900, 10, 400, 300},
+         {1024, 0, 800, 600},
+         Scaling::None,
+         {1024, 10, 1}},
         {"in the browser, wider than the viewport, it is scaled to its width",
-         {34, 38, 800, 600}, {0, 0, 400, 700}, Scaling::DownToWidth, {0, 38, 0.5}},
-        {"scaled, and still too high, it moves up", {34, 300, 800, 600}, {0, 0, 400, 500},
-         Scaling::DownToWidth, {0, 200, 0.5}},
-        {"scaled, and higher than the viewport, it keeps its top", {34, 300, 800, 1200},
-         {0, 0, 400, 500}, Scaling::DownToWidth, {0, 0, 0.5}},
-        {"in the browser, one that fits is not scaled", {34, 38, 300, 200}, {0, 0, 400, 500},
-         Scaling::DownToWidth, {34, 38, 1}},
+         {34, 38, 800, 600},
+         {0, 0, 400, 700},
+         Scaling::DownToWidth,
+         {0, 38, 0.5}},
+        {"scaled, and still too high, it moves up",
+         {34, 300, 800, 600},
+         {0, 0, 400, 500},
+         Scaling::DownToWidth,
+         {0, 200, 0.5}},
+        {"scaled, and higher than the viewport, it keeps its top",
+         {34, 300, 800, 1200},
+         {0, 0, 400, 500},
+         Scaling::DownToWidth,
+         {0, 0, 0.5}},
+        {"in the browser, one that fits is not scaled",
+         {34, 38, 300, 200},
+         {0, 0, 400, 500},
+         Scaling::DownToWidth,
+         {34, 38, 1}},
     };
     for (const FitCase &test : cases) {
         const Fitted fitted = FitOnto(test.window, test.available, test.scaling);
@@ -389,26 +460,56 @@ void PlacementHolds()
     // The checklist page's frame: 461 by 480 inside, one pixel of border and a title bar of 24.
     constexpr Area kPage {33, 13, 463, 506};
     const std::vector<PlacementCase> cases = {
-        {"a desktop's viewport: the designed place", kPage, {1600, 1200, false}, false,
+        {"a desktop's viewport: the designed place",
+         kPage,
+         {1600, 1200, false},
+         false,
          {WindowLayout::Designed, 33, 13}},
-        {"maximised: the whole viewport", kPage, {1600, 1200, false}, true,
+        {"maximised: the whole viewport",
+         kPage,
+         {1600, 1200, false},
+         true,
          {WindowLayout::Maximised, 0, 0}},
-        {"narrower than the frame: for touch, at the top-left corner", kPage, {462, 1200, false},
-         false, {WindowLayout::Touch, 0, 0}},
-        {"just as wide as the frame: designed, moved onto it", kPage, {463, 1200, false}, false,
+        {"narrower than the frame: for touch, at the top-left corner",
+         kPage,
+         {462, 1200, false},
+         false,
+         {WindowLayout::Touch, 0, 0}},
+        {"just as wide as the frame: designed, moved onto it",
+         kPage,
+         {463, 1200, false},
+         false,
          {WindowLayout::Designed, 0, 13}},
-        {"maximised but narrower than the frame: for touch", kPage, {400, 1200, false}, true,
+        {"maximised but narrower than the frame: for touch",
+         kPage,
+         {400, 1200, false},
+         true,
          {WindowLayout::Touch, 0, 0}},
-        {"a phone held upright", {200, 200, 314, 275}, {320, 568, true}, false,
+        {"a phone held upright",
+         {200, 200, 314, 275},
+         {320, 568, true},
+         false,
          {WindowLayout::Touch, 0, 0}},
-        {"a phone held sideways, the window fitting its width", kPage, {844, 390, true}, false,
+        {"a phone held sideways, the window fitting its width",
+         kPage,
+         {844, 390, true},
+         false,
          {WindowLayout::Touch, 0, 0}},
-        {"a tablet: the designed place", kPage, {1024, 768, true}, false,
+        {"a tablet: the designed place",
+         kPage,
+         {1024, 768, true},
+         false,
          {WindowLayout::Designed, 33, 13}},
-        {"a short viewport with a mouse (200 %): designed, at its top", kPage, {683, 384, false},
-         false, {WindowLayout::Designed, 33, 0}},
-        {"a short viewport: a window that fits moves up just enough", {100, 300, 314, 275},
-         {683, 384, false}, false, {WindowLayout::Designed, 100, 109}},
+        {"a short viewport with a mouse (200 %): designed, at its top",
+         kPage,
+         {683, 384, false},
+         false,
+         {WindowLayout::Designed, 33, 0}},
+        {"a short viewport: a window that fits moves up just enough",
+         {100, 300, 314, 275},
+         {683, 384, false},
+         false,
+         {WindowLayout::Designed, 100, 109}},
     };
     for (const PlacementCase &test : cases) {
         const Placement placement = PlaceInViewport(test.window, test.viewport, test.maximised);
@@ -490,14 +591,15 @@ void TouchRowsHold()
 {
     const std::pair<Window, const char *> cases[] = {
         {Window::Form0,
-         "Picture2 Label7 Picture3|Label1|Label2|Label3|Picture1|Label8 Label5|Label6|Label4|Command1|"},
+         "Picture2 Label7 Picture3|Label1|Label2|Label3|Picture1|Label8 "
+         "Label5|Label6|Label4|Command1|"},
         {Window::Form1, "Label1|Check1 Label2|Cmd1|"},
         {Window::Form6, "Label1|Check1 Label2|Check2 Label3|Cmd1|"},
         {Window::Form8, "Label2|Text1|Label3|Cmd2 Cmd1|"},
     };
     for (const auto &[window, rows] : cases) {
-        Check(RowsOf(window) == rows, "touch rows: " + std::string(DesignOf(window).name)
-                                          + " in rows " + RowsOf(window));
+        Check(RowsOf(window) == rows,
+              "touch rows: " + std::string(DesignOf(window).name) + " in rows " + RowsOf(window));
     }
     // On every page, each tick box shares its row with its statement alone.
     for (int page = 1; page <= kPageCount; ++page) {
@@ -542,7 +644,8 @@ void SpokenTextsHold()
         const std::string spoken
             = plus ? Filled(plusText, "%1", shown.substr(0, shown.size() - 1)) : shown;
         Check(LevelDescription(result, LevelBox(), shown) == Filled(levelText, "%1", spoken),
-              "spoken: level " + shown + " is said as " + LevelDescription(result, LevelBox(), shown));
+              "spoken: level " + shown + " is said as "
+                  + LevelDescription(result, LevelBox(), shown));
     }
     Check(LevelDescription(result, LevelBox(), "5").find("plus") == std::string::npos
               && LevelDescription(result, LevelBox(), "5").find('5') != std::string::npos,
@@ -574,7 +677,8 @@ void FontStandInsHold()
     };
     Check(faces(kArial) == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;",
           "fonts: Arial's stand-ins are " + faces(kArial));
-    Check(faces(kMsSansSerif) == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;",
+    Check(faces(kMsSansSerif)
+              == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;",
           "fonts: MS Sans Serif's stand-ins are " + faces(kMsSansSerif));
     Check(faces(kVerdana) == "DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;",
           "fonts: Verdana's stand-ins are " + faces(kVerdana));
@@ -584,6 +688,39 @@ void FontStandInsHold()
         for (const ControlDesign &control : DesignOf(static_cast<Window>(index)).controls)
             Check(!FontStandIns(control.font.family).empty(),
                   std::string("fonts: no stand-in for ") + control.font.family);
+    }
+}
+
+// Text with a Devanagari letter is set at the designs' pitch, 240 twips a line for every 195 of
+// type, in whole pixels rounded up; any other text keeps its face's own spacing.
+struct PitchCase
+{
+    const char *name;
+    const char *text;
+    int pixelSize;
+    int pitch;
+};
+
+constexpr PitchCase kPitchCases[] = {
+    {"English", "I can order a simple meal.", 13, 0},
+    {"Russian", "\xd0\xaf \xd0\xbc\xd0\xbe\xd0\xb3\xd1\x83", 13, 0},
+    {"Chinese", "\xe6\x88\x91\xe8\x83\xbd", 13, 0},
+    {"Hindi at 13 px", "\xe0\xa4\xae\xe0\xa5\x81\xe0\xa4\x9d\xe0\xa5\x87", 13, 16},
+    {"Hindi at 16 px", "\xe0\xa4\xae\xe0\xa5\x81\xe0\xa4\x9d\xe0\xa5\x87", 16, 20},
+    {"Hindi at 26 px", "\xe0\xa4\xae\xe0\xa5\x81\xe0\xa4\x9d\xe0\xa5\x87", 26, 32},
+    {"a Devanagari vowel sign alone", "5 \xe0\xa5\x81", 13, 16},
+    {"Devanagari Extended", "\xea\xa3\xb2", 13, 16},
+    {"a letter of the block before", "\xdf\xbf", 13, 0},
+    {"a letter of the block after", "\xe0\xa6\x95", 13, 0},
+};
+
+void LinePitchHolds()
+{
+    for (const PitchCase &pitch : kPitchCases) {
+        const int said = LinePitch(pitch.text, pitch.pixelSize);
+        Check(said == pitch.pitch,
+              std::string("line pitch: ") + pitch.name + " is set " + std::to_string(said)
+                  + " px a line, not " + std::to_string(pitch.pitch));
     }
 }
 
@@ -601,6 +738,7 @@ int main()
     TouchRowsHold();
     SpokenTextsHold();
     FontStandInsHold();
+    LinePitchHolds();
     if (g_failures != 0) {
         std::printf("%d of the core's rules fail\n", g_failures);
         return 1;

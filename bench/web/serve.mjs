@@ -81,7 +81,11 @@ export function serveCompressed(folders) {
             : entry.gzip && /\bgzip\b/.test(accepted) ? "gzip" : null;
         const body = encoding ? entry[encoding] : entry.body;
         const headers = { "Content-Type": entry.type, "Content-Length": body.length,
-            "Cache-Control": "no-cache" };
+            "Cache-Control": "no-cache",
+            // Isolated from other sites, so that the page's clock and its render times are exact
+            // to the microsecond rather than rounded to whole milliseconds.
+            "Cross-Origin-Opener-Policy": "same-origin",
+            "Cross-Origin-Embedder-Policy": "require-corp" };
         if (entry.br) {
             headers.Vary = "Accept-Encoding";
         }

@@ -9,14 +9,19 @@
 #include "desktop/pushbutton.h"
 #include "desktop/tickbox.h"
 #include "desktop/twips.h"
+#include "rules/linepitch.h"
 #include "rules/spoken.h"
 
 #include <QCoreApplication>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
+#include <QRawFont>
 #include <QStyle>
+#include <QTextLayout>
 
 // Qt lays the program out right to left where the loaded translation says so here.
 //: LTR for a language written left to right, RTL for one written right to left (Arabic): the
@@ -43,10 +48,64 @@ void SetUpWindow(QWidget *window, const QString &name, const QString &title, con
     window->setGeometry(Pixels(clientTwips));
 }
 
+namespace {
+
+// A label whose text LinePitch sets at a pitch of its own: its lines, wrapped at words as
+// QLabel wraps them, stand that far apart. Any other text the label draws as QLabel does.
+class Label : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const int pitch = LinePitch(text().toStdString(), font().pixelSize());
+        if (pitch == 0 || textFormat() != Qt::PlainText) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        const QRect room = contentsRect();
+        QTextLayout layout(text(), font());
+        QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment())
+                           & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (int row = 0;; ++row) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(room.width());
+            line.setPosition(QPointF(0, row * pitch));
+        }
+        layout.endLayout();
+        // The highest ink of any line, a vowel sign above the headline, at the top of its line:
+        // the face's ascent falls a fraction of a pixel short of it.
+        qreal above = 0;
+        for (int row = 0; row < layout.lineCount(); ++row) {
+            const QTextLine line = layout.lineAt(row);
+            for (const QGlyphRun &run : line.glyphRuns()) {
+                for (qsizetype glyph = 0; glyph < run.glyphIndexes().size(); ++glyph) {
+                    const qreal top = run.positions()[glyph].y()
+                        + run.rawFont().boundingRect(run.glyphIndexes()[glyph]).top();
+                    above = qMax(above, line.y() - top);
+                }
+            }
+        }
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        layout.draw(&painter, room.topLeft() + QPointF(0, above));
+    }
+};
+
+} // namespace
+
 QLabel *AddLabel(QWidget *window, const QString &name, QRect twips, const QString &text,
                  const QFont &font, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(window);
+    auto *label = new Label(window);
     label->setObjectName(name);
     PlaceControl(label, twips);
     // Qt's painter sets each wrapped line of right-to-left plain text one space's width short of

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr const char *kSans[] = {"Liberation Sans", "DejaVu Sans", "WenQuanYi Micro Hei"};
-constexpr const char *kWide[] = {"DejaVu Sans", "WenQuanYi Micro Hei"};
+constexpr const char *kSans[] = {"Liberation Sans", "DejaVu Sans", "WenQuanYi Micro Hei",
+                                 "Noto Sans Devanagari"};
+constexpr const char *kWide[] = {"DejaVu Sans", "WenQuanYi Micro Hei", "Noto Sans Devanagari"};
 
 constexpr FontStandIn kStandIns[] = {
     {kArial, kSans},

@@ -109,7 +109,7 @@
     <message>
         <source>I could help a newcomer to the country through every one of these situations.</source>
         <extracomment>Page 2, row 10: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Je pourrais aider une personne qui arrive dans le pays à faire face à chacune de ces situations.</translation>
+        <translation>Je pourrais aider une personne arrivée depuis peu dans le pays à faire face à chacune de ces situations.</translation>
     </message>
     <message>
         <source>I can talk at length about the weather, my family and the place where I live.</source>
@@ -254,7 +254,7 @@
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>J&apos;adapte ma façon de parler à mes auditeurs et à la situation.</translation>
+        <translation>J&apos;adapte ma façon de parler à mon auditoire et à la situation.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>

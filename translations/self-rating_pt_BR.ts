@@ -254,7 +254,7 @@
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
         <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Adapto minha maneira de falar aos meus ouvintes e à ocasião.</translation>
+        <translation>Adapto minha maneira de falar ao meu público e à ocasião.</translation>
     </message>
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
@@ -383,7 +383,7 @@
     <message>
         <source>Brought to you by the</source>
         <extracomment>The credit sentence runs over three labels, read top to bottom: these opening words (one line of 169 px, 11 px Liberation Sans), the team&apos;s name in large type, and a closing word (33 px). Write the three so that they read as one sentence in your language.</extracomment>
-        <translation>Oferecido pela</translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>Self-rating Team</source>
@@ -393,7 +393,7 @@
     <message>
         <source>crew.</source>
         <extracomment>The word that closes the credit sentence, under the team&apos;s name: one line of 33 px, 11 px Liberation Sans, about five letters. Where your language needs no closing word, end the sentence on a full stop.</extracomment>
-        <translation>e Cia.</translation>
+        <translation>a você</translation>
     </message>
     <message>
         <source>Banner: %1</source>

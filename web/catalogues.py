@@ -3,15 +3,17 @@
 # SPDX-License-Identifier: MIT
 """Turns the program's Qt Linguist catalogues into a C++ table for the browser's build, as
 lrelease turns them into .qm files for the desktop's: every finished translation by context and
-source text, the layout direction of each language, and the face each language draws its Chinese
-characters, kana or Hangul from. For each such language it also writes every character its texts
+source text, the layout direction of each language, and the face of its own that a language's texts need (its
+Chinese characters, kana, Hangul or Devanagari). For each such language it also writes every character its texts
 use into CUTS/LANGUAGE.txt, from which tools/web cuts that language's own face, so that a
 browser fetches the characters of its language alone.
 Usage: catalogues.py OUTPUT.cpp CUTS TS..."""
 import json
 import pathlib
 import sys
-import xml.etree.ElementTree as ET
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "translations"))
+import catalogues as reader  # noqa: E402  the one reader of the catalogues
 
 
 def literal(text):
@@ -19,14 +21,36 @@ def literal(text):
     return json.dumps(text, ensure_ascii=False)
 
 
-# Where WenQuanYi Micro Hei serves: CJK punctuation, kana, Hangul, Chinese characters, full-width
-# forms.
-CHINESE_FACE_RANGES = [(0x1100, 0x11FF), (0x2E80, 0x9FFF), (0xA960, 0xA97F), (0xAC00, 0xD7FF),
-                       (0xF900, 0xFAFF), (0xFE30, 0xFE4F), (0xFF00, 0xFFEF)]
+# The faces a language's texts may need beyond the Latin and Arabic ones every page carries, each
+# cut to that language's own characters: the page's name for it, the face's file for each weight
+# (and its number in a collection), the characters always kept, where it serves (for the page's
+# unicode-range), and the name of the files the site keeps it in.
+SCRIPT_FACES = [
+    {"family": "Self-rating Chinese",
+     "files": {"normal": ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0)},
+     "keep": "U+3000-303F,U+FF01-FF5E",
+     # CJK punctuation, kana, Hangul, Chinese characters, full-width forms.
+     "ranges": [(0x1100, 0x11FF), (0x2E80, 0x9FFF), (0xA960, 0xA97F), (0xAC00, 0xD7FF),
+                (0xF900, 0xFAFF), (0xFE30, 0xFE4F), (0xFF00, 0xFFEF)],
+     "name": "WenQuanYiMicroHei"},
+    {"family": "Self-rating Devanagari",
+     "files": {"normal": ("/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf", 0),
+               "bold": ("/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", 0)},
+     "keep": "U+0964-0965,U+200C-200D,U+25CC",
+     "ranges": [(0x0900, 0x097F), (0xA8E0, 0xA8FF), (0x200C, 0x200D), (0x25CC, 0x25CC)],
+     "name": "NotoSansDevanagari"},
+]
 
 
-def needs_chinese_face(texts):
-    return any(lo <= ord(c) <= hi for text in texts for c in text for lo, hi in CHINESE_FACE_RANGES)
+def script_face(texts):
+    for face in SCRIPT_FACES:
+        if any(lo <= ord(c) <= hi for text in texts for c in text for lo, hi in face["ranges"]):
+            return face
+    return None
+
+
+def unicode_range(face):
+    return ", ".join(f"U+{lo:04X}" if lo == hi else f"U+{lo:04X}-{hi:04X}" for lo, hi in face["ranges"])
 
 
 output, cuts, catalogues = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3:]
@@ -38,34 +62,33 @@ lines = [
 ]
 entries = []
 for index, path in enumerate(sorted(catalogues)):
-    root = ET.parse(path).getroot()
-    language = root.get("language").split("_")[0]
-    messages = []
-    texts = []
-    right_to_left = False
-    for context in root.iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation.get("type") in ("unfinished", "vanished", "obsolete"):
-                continue
-            source, text = message.findtext("source"), translation.text or ""
-            if source == "QT_LAYOUT_DIRECTION":
-                right_to_left = text == "RTL"
-                continue
-            messages.append(f"    {{{literal(name)}, {literal(source)}, {literal(text)}}},")
-            texts.append(text)
+    catalogue = reader.read(path)
+    language = catalogue.language.split("_")[0]
+    right_to_left = catalogue.right_to_left
+    shown = [m for m in catalogue.messages if m.finished and m.source != "QT_LAYOUT_DIRECTION"]
+    messages = [f"    {{{literal(m.context)}, {literal(m.source)}, {literal(m.translation)}}},"
+                for m in shown]
+    texts = [m.translation for m in shown]
     lines.append(f"constexpr CatalogueMessage kMessages{index}[] = {{")
     lines += messages or ['    {"", "", ""},']
     lines.append("};")
     count = len(messages)
-    face = "nullptr"
-    if needs_chinese_face(texts):
+    face = script_face(texts)
+    own = "{}"
+    if face:
+        # What web/site.sh cuts, a line for each weight: the face, its number, the characters
+        # always kept, the site's file; and beside it the characters of the language's texts.
         (cuts / f"{language}.txt").write_text("\n".join(texts) + "\n", encoding="utf-8")
-        face = literal(f"fonts/{language}/WenQuanYiMicroHei.woff2")
+        paths = {weight: f"fonts/{language}/{face['name']}-{weight}.woff2" for weight in face["files"]}
+        (cuts / f"{language}.face").write_text("".join(
+            f"{file}\t{number}\t{face['keep']}\t{paths[weight]}\n"
+            for weight, (file, number) in face["files"].items()), encoding="utf-8")
+        bold = literal(paths["bold"]) if "bold" in paths else "nullptr"
+        own = (f"{{{literal(face['family'])}, {literal(paths['normal'])}, {bold}, "
+               f"{literal(unicode_range(face))}}}")
     entries.append(f"    {{{literal(language)}, {str(right_to_left).lower()}, "
                    f"std::span<const CatalogueMessage>(kMessages{index}, std::size_t{{{count}}}), "
-                   f"{face}}},")
+                   f"{own}}},")
 lines.append("constexpr Catalogue kCatalogues[] = {")
 lines += entries
 lines += ["};", "} // namespace", "std::span<const Catalogue> Catalogues() { return kCatalogues; }", ""]

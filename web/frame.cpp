@@ -7,6 +7,7 @@
 #include "web/frame.h"
 
 #include "rules/fit.h"
+#include "rules/linepitch.h"
 #include "web/language.h"
 #include "web/page.h"
 #include "content/translatable.h"
@@ -51,13 +52,20 @@ const char *PageFace(const std::string &face)
         return "\"Self-rating Wide\"";
     if (face == "WenQuanYi Micro Hei")
         return "\"Self-rating Chinese\"";
+    if (face == "Noto Sans Devanagari")
+        return "\"Self-rating Devanagari\"";
     std::fprintf(stderr, "The page carries no face %s\n", face.c_str());
     std::abort();
 }
 
+int FontPixels(const FontDesign &font)
+{
+    return static_cast<int>(std::lround(font.points * 96.0 / 72.0));
+}
+
 std::string FontCss(const FontDesign &font)
 {
-    const long pixels = std::lround(font.points * 96.0 / 72.0);
+    const int pixels = FontPixels(font);
     // The faces that stand in for the designs' (rules/fontstandins.h), as the page carries them.
     std::string family;
     for (const char *face : FontStandIns(font.family))
@@ -150,7 +158,15 @@ val BuildControl(const WindowDesign &design, const ControlDesign &control)
         style.set("font", FontCss(control.font));
         // Laid out for touch, the style draws no text smaller than a finger's reading size.
         style.call<void>("setProperty", std::string("--designed-size"),
-                         Px(static_cast<int>(std::lround(control.font.points * 96.0 / 72.0))));
+                         Px(FontPixels(control.font)));
+        // Devanagari at the designs' pitch rather than its face's (rules/linepitch.h), kept in
+        // proportion where the touch layout sets the text larger.
+        if (control.kind == ControlKind::Label) {
+            const int pitch = LinePitch(Translated(design, control), FontPixels(control.font));
+            if (pitch != 0)
+                style.set("lineHeight",
+                          std::to_string(static_cast<double>(pitch) / FontPixels(control.font)));
+        }
     }
     if (control.alignment == TextAlignment::Centre)
         style.set("textAlign", std::string("center"));

@@ -51,9 +51,9 @@ std::string Translate(const char *context, const char *source)
     return source;
 }
 
-const char *ChineseFace()
+ScriptFace OwnFace()
 {
-    return g_chosen ? g_chosen->chineseFace : nullptr;
+    return g_chosen ? g_chosen->face : ScriptFace {};
 }
 
 bool RightToLeft()

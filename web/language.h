@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "web/catalogues.h"
+
 #include <string>
 
 // The program's texts in the browser, from the same catalogues as the desktop's, converted when
@@ -15,9 +17,9 @@ std::string ChooseLanguage();
 
 // Translate() (content/translatable.h) reads the chosen catalogue.
 
-// The chosen language's own cut of the face for Chinese characters, kana and Hangul (a path in
-// the site), or null where its texts have none.
-const char *ChineseFace();
+// The chosen language's own cut of a face its texts need beyond those every page carries; all
+// null where they need none.
+ScriptFace OwnFace();
 
 // Whether the chosen language is written right to left: the windows are then mirrored.
 bool RightToLeft();

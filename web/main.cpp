@@ -17,18 +17,22 @@ int main()
     emscripten::val root = emscripten::val::global("document")["documentElement"];
     root.set("lang", language);
     root.set("dir", std::string(RightToLeft() ? "rtl" : "ltr"));
-    // The face for the language's Chinese characters, kana or Hangul, cut to its own texts: the
-    // page fetches it the first time a window draws one of them.
-    if (const char *face = ChineseFace()) {
-        emscripten::val descriptors = emscripten::val::object();
-        descriptors.set("display", std::string("block"));
-        descriptors.set("unicodeRange", std::string("U+1100-11FF, U+2E80-9FFF, U+A960-A97F, "
-                                                    "U+AC00-D7FF, U+F900-FAFF, U+FE30-FE4F, "
-                                                    "U+FF00-FFEF"));
+    // The face for the language's own script (Chinese characters, kana, Hangul, Devanagari), cut
+    // to its own texts: the page fetches it the first time a window draws one of them.
+    if (const ScriptFace face = OwnFace(); face.path) {
         emscripten::val fonts = emscripten::val::global("document")["fonts"];
-        fonts.call<void>("add", emscripten::val::global("FontFace").new_(
-                                    std::string("Self-rating Chinese"),
-                                    "url(\"" + std::string(face) + "\")", descriptors));
+        const auto add = [&](const char *path, const char *weight) {
+            emscripten::val descriptors = emscripten::val::object();
+            descriptors.set("display", std::string("block"));
+            descriptors.set("weight", std::string(weight));
+            descriptors.set("unicodeRange", std::string(face.range));
+            fonts.call<void>("add", emscripten::val::global("FontFace").new_(
+                                        std::string(face.family),
+                                        "url(\"" + std::string(path) + "\")", descriptors));
+        };
+        add(face.path, "normal");
+        if (face.boldPath)
+            add(face.boldPath, "bold");
     }
     ListenToInput();
     WireButtons(ButtonWirings());

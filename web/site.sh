@@ -14,8 +14,9 @@ rm -rf "$site"
 mkdir -p "$site/fonts" "$site/images"
 cp "$program/self-rating.js" "$program/self-rating.wasm" "$site/"
 
-# The fonts, cut down to the characters of Latin-1, punctuation and Arabic, as WOFF2.
-unicodes="U+0020-007E,U+00A0-00FF,U+2000-206F,U+20AC,U+0600-06FF,U+FB50-FDFF,U+FE70-FEFF"
+# The fonts, cut down to the characters of Latin-1 and Latin Extended-A (Polish), Cyrillic
+# (Russian), punctuation and Arabic, as WOFF2.
+unicodes="U+0020-007E,U+00A0-017F,U+0400-045F,U+0490-0491,U+2000-206F,U+20AC,U+0600-06FF,U+FB50-FDFF,U+FE70-FEFF"
 for face in /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf \
     /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf \
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
@@ -26,23 +27,27 @@ for face in /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf \
     woff2_compress "$out/$name.ttf" >/dev/null 2>&1
     mv "$out/$name.woff2" "$site/fonts/"
 done
-# WenQuanYi Micro Hei, for each language whose texts use its Chinese characters, kana or Hangul
-# (web/catalogues.py lists them in cuts/), cut down to the characters of that language's texts
-# and CJK punctuation, into fonts/LANGUAGE/: a page in that language fetches its own alone, and
-# the service worker keeps it once fetched.
-for cut in "$out"/cuts/*.txt; do
+# For each language whose texts need a face of their own (Chinese characters, kana and Hangul
+# from WenQuanYi Micro Hei, Devanagari from Noto Sans Devanagari; web/catalogues.py says which in
+# cuts/), that face cut down to the characters of the language's texts, into fonts/LANGUAGE/: a
+# page in that language fetches its own alone, and the service worker keeps it once fetched.
+for cut in "$out"/cuts/*.face; do
     [ -e "$cut" ] || continue
-    language=$(basename "$cut" .txt)
-    mkdir -p "$site/fonts/$language"
-    pyftsubset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0 \
-        --text-file="$cut" --unicodes="U+3000-303F,U+FF01-FF5E" \
-        --layout-features='*' --output-file="$out/WenQuanYiMicroHei-$language.ttf" 2>/dev/null
-    woff2_compress "$out/WenQuanYiMicroHei-$language.ttf" >/dev/null 2>&1
-    mv "$out/WenQuanYiMicroHei-$language.woff2" "$site/fonts/$language/WenQuanYiMicroHei.woff2"
+    language=$(basename "$cut" .face)
+    while IFS=$'\t' read -r file number keep path; do
+        mkdir -p "$(dirname "$site/$path")"
+        name=$(basename "$path" .woff2)
+        pyftsubset "$file" --font-number="$number" --text-file="$out/cuts/$language.txt" \
+            --unicodes="$keep" --layout-features='*' --output-file="$out/$language-$name.ttf" \
+            2>/dev/null
+        woff2_compress "$out/$language-$name.ttf" >/dev/null 2>&1
+        mv "$out/$language-$name.woff2" "$site/$path"
+    done < "$cut"
 done
 cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/Liberation-LICENSE.txt"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/fonts/DejaVu-LICENSE.txt"
 cp /usr/share/doc/fonts-wqy-microhei/copyright "$site/fonts/WenQuanYi-LICENSE.txt"
+cp /usr/share/doc/fonts-noto-core/copyright "$site/fonts/Noto-LICENSE.txt"
 
 cp "$root"/web/index.html "$root"/web/style.css "$root"/web/loader.js \
     "$root"/web/manifest.webmanifest "$site/"

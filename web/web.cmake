@@ -16,7 +16,7 @@ add_custom_command(OUTPUT catalogues.cpp
     COMMAND ${CMAKE_COMMAND} -E rm -rf cuts
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/web/catalogues.py catalogues.cpp cuts
         ${catalogues}
-    DEPENDS web/catalogues.py ${catalogues}
+    DEPENDS web/catalogues.py translations/catalogues.py ${catalogues}
     COMMENT "Reading the catalogues into the program"
     VERBATIM)
 

@@ -19,8 +19,8 @@ install(FILES $<TARGET_FILE:Qt6::QICOPlugin> $<TARGET_FILE:Qt6::QGifPlugin>
     DESTINATION imageformats)
 
 # Qt's own texts (a text box's menu, for one) in each language the program is translated into.
-file(GLOB catalogues ${PROJECT_SOURCE_DIR}/translations/self-rating_*.ts)
-foreach(catalogue ${catalogues})
+# The catalogues are those the build found in translations/ (SELF_RATING_CATALOGUES).
+foreach(catalogue ${SELF_RATING_CATALOGUES})
     string(REGEX REPLACE ".*/self-rating_(.*)\\.ts$" "\\1" language ${catalogue})
     set(qt_catalogue ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_${language}.qm)
     if(EXISTS ${qt_catalogue})

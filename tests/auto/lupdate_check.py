@@ -10,29 +10,26 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ET
 
 lupdate, root = sys.argv[1], pathlib.Path(sys.argv[2])
+sys.path.insert(0, str(root / "translations"))
+import catalogues  # noqa: E402  the one reader of the catalogues
 sources = [str(root / folder) for folder in ("content", "designs", "desktop", "flow", "rating", "rules")]
 
 
 def texts(catalogue):
     """The (context, source) pairs of a catalogue: those in use, and those lupdate kept as gone."""
     live, gone = set(), set()
-    for context in ET.parse(catalogue).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            kind = message.find("translation").get("type")
-            key = (name, message.findtext("source"))
-            (gone if kind in ("vanished", "obsolete") else live).add(key)
+    for message in catalogues.read(catalogue).messages:
+        (live if message.live else gone).add((message.context, message.source))
     return live, gone
 
 
 failed = False
 with tempfile.TemporaryDirectory() as work:
-    for catalogue in sorted((root / "translations").glob("*.ts")):
-        if catalogue.name == "self-rating_en.ts":
-            continue  # English, the source language, holds no texts
+    # English, the source language, holds no texts.
+    for catalogue in (root / "translations" / f"self-rating_{language}.ts"
+                      for language in catalogues.translated(root / "translations")):
         copy = pathlib.Path(work) / catalogue.name
         shutil.copyfile(catalogue, copy)
         subprocess.run([lupdate, "-silent", "-locations", "none", "-source-language", "en",

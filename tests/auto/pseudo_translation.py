@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: MIT
 """Writes a pseudo-translation of a catalogue: every source text in brackets, so that a window
 that shows a text without brackets shows one that skipped translation."""
+import pathlib
 import sys
-import xml.etree.ElementTree as ET
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "translations"))
+import catalogues  # noqa: E402  the one reader of the catalogues
 
 source, target = sys.argv[1], sys.argv[2]
-tree = ET.parse(source)
+tree = catalogues.parse(source)
 root = tree.getroot()
 root.set("language", "en")
 for message in root.iter("message"):

@@ -21,6 +21,24 @@ QAccessibleInterface *Interface(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// Each level as the level box shows it, and as a screen reader says it: the plus in words.
+constexpr const char *kLevels[][2] = {
+    {"0", "0"}, {"0+", "0 plus"}, {"1", "1"}, {"1+", "1 plus"}, {"2", "2"}, {"2+", "2 plus"},
+    {"3", "3"}, {"3+", "3 plus"}, {"4", "4"}, {"4+", "4 plus"}, {"5", "5"},
+};
+
+// What the result window says of itself for a level as shown.
+QString Said(const char *shown)
+{
+    for (const auto &level : kLevels) {
+        if (qstrcmp(level[0], shown) == 0)
+            return QStringLiteral(
+                       "At the moment you are at level %1 of your foreign language studying.")
+                .arg(QLatin1String(level[1]));
+    }
+    return QStringLiteral("(no level %1)").arg(QLatin1String(shown));
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -35,6 +53,8 @@ private slots:
     void windowSaysWhatItIs_data();
     void windowSaysWhatItIs();
     void levelTypedIntoTheBoxIsNotSaid();
+    void levelReachedIsSaidAsShown_data();
+    void levelReachedIsSaidAsShown();
 };
 
 void AccessibilityTest::cleanup()
@@ -126,17 +146,38 @@ void AccessibilityTest::windowSaysWhatItIs_data()
     for (int page = 1; page <= 7; ++page)
         QTest::addRow("Form%d", page)
             << page << -1 << QString() << QStringLiteral("Page %1 of 7").arg(page);
-    const char *const levels[][2] = {
-        {"0", "0"}, {"0+", "0 plus"}, {"1", "1"}, {"1+", "1 plus"}, {"2", "2"}, {"2+", "2 plus"},
-        {"3", "3"}, {"3+", "3 plus"}, {"4", "4"}, {"4+", "4 plus"}, {"5", "5"},
-    };
     for (int code = 0; code <= 10; ++code) {
-        QTest::addRow("Form8 at %s", levels[code][0])
-            << 8 << code << QString::fromLatin1(levels[code][0])
-            << QStringLiteral(
-                   "At the moment you are at level %1 of your foreign language studying.")
-                   .arg(QLatin1String(levels[code][1]));
+        QTest::addRow("Form8 at %s", kLevels[code][0])
+            << 8 << code << QString::fromLatin1(kLevels[code][0]) << Said(kLevels[code][0]);
     }
+}
+
+// The level as the rules reach it from a page's Next, for every total that ends on a level:
+// the window shows that level and says that same level.
+void AccessibilityTest::levelReachedIsSaidAsShown_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("ticked");
+    for (int page = 1; page <= 7; ++page) {
+        for (int ticked = 0; ticked <= StatementCount(page); ++ticked) {
+            if (OutcomeOf(page, ticked) != kNextPage)
+                QTest::addRow("page %d, %d ticked", page, ticked) << page << ticked;
+        }
+    }
+}
+
+void AccessibilityTest::levelReachedIsSaidAsShown()
+{
+    QFETCH(int, page);
+    QFETCH(int, ticked);
+    ResultShown flag = 0;
+    RateStage(page, ticked, flag);
+    QWidget *result = TheOpenWindow();
+    QVERIFY(result);
+    const QString level = OutcomeOf(page, ticked);
+    QCOMPARE(TextOf(result, "Text1"), level);
+    QCOMPARE(Interface(result)->text(QAccessible::Description), Said(qPrintable(level)));
+    CloseFromTitleBar(result);
 }
 
 void AccessibilityTest::windowSaysWhatItIs()

@@ -206,6 +206,8 @@ private slots:
     void clickRightAfterAWindowOpens_data();
     void clickRightAfterAWindowOpens();
     void doubleClickOnATickBox();
+    void keyRightAfterAClickInANewWindow_data();
+    void keyRightAfterAClickInANewWindow();
 
     void heldKey_data();
     void heldKey();
@@ -385,6 +387,52 @@ void InputTest::clickRightAfterAWindowOpens()
     QCOMPARE(Ticked(now), ticked);
     if (!ticked.isEmpty())
         QCOMPARE(FocusName(), control);
+    DiscardWindows();
+}
+
+void InputTest::keyRightAfterAClickInANewWindow_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("page 1 after Get started") << 0 << "Check1";
+    QTest::newRow("page 2 after Next of page 1") << 1 << "Check3";
+    QTest::newRow("page 6 after Next of page 5") << 5 << "Check2";
+    QTest::newRow("page 1 after Again") << 8 << "Check1";
+}
+
+// What counts is the press that acted last: Space right after a click on a box of the window
+// that the press before opened is meant for that window, and acts on the box there, though it
+// comes within the double-click interval of the press that opened the window.
+void InputTest::keyRightAfterAClickInANewWindow()
+{
+    QFETCH(int, form);
+    QFETCH(QString, box);
+
+    QWidget *window = OpenForm(form);
+    QVERIFY(window);
+    if (form >= 1 && form <= 7)
+        TickBoxes(window, StatementCount(form));
+    const char *name = form == 0 ? "Command1" : form == 8 ? "Cmd2" : "Cmd1";
+    const QPoint first = CentreOnScreen(Find<QPushButton>(window, name));
+    const int start = MouseTime();
+    MouseAt(QEvent::MouseButtonPress, first, start);
+    MouseAt(QEvent::MouseButtonRelease, first, start + 30);
+
+    QWidget *opened = TheOpenWindow();
+    QVERIFY(opened);
+    const QPoint there = CentreOnScreen(Find<QWidget>(opened, qPrintable(box)));
+    MouseAt(QEvent::MouseButtonPress, there, start + 130);
+    MouseAt(QEvent::MouseButtonRelease, there, start + 160);
+    QCOMPARE(Ticked(opened), QStringList {box});
+    QCOMPARE(FocusName(), box);
+
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QVERIFY(210 < interval);
+    SendKey(QEvent::KeyPress, Qt::Key_Space, start + 210);
+    SendKey(QEvent::KeyRelease, Qt::Key_Space, start + 240);
+    QCOMPARE(TheOpenWindow(), opened);
+    QCOMPARE(Ticked(opened), QStringList());
+    QCOMPARE(FocusName(), box);
     DiscardWindows();
 }
 

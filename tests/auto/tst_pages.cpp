@@ -65,7 +65,7 @@ void PagesTest::design()
     QWidget *window = OpenPage(page);
     QVERIFY(window);
 
-    QCOMPARE(window->windowTitle(), QString::fromLatin1(design.title));
+    QCOMPARE(window->windowTitle(), design.title);
     QCOMPARE(window->geometry(), DesignPixels(design));
     QVERIFY(window->minimumSize() != window->maximumSize());
     QCOMPARE(window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(),
@@ -74,40 +74,41 @@ void PagesTest::design()
     auto *heading = Find<QLabel>(window, "Label1");
     QVERIFY(heading);
     QCOMPARE(heading->geometry(), DesignPixels(DesignOfControl(page, "Label1")));
-    QCOMPARE(heading->text(), QStringLiteral("Self-rating Checklist of Speaking Proficiency"));
+    const ControlDesign &headingDesign = DesignOfControl(page, "Label1");
+    QCOMPARE(heading->text(), headingDesign.text);
     QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QCOMPARE(QFontInfo(heading->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(QFontInfo(heading->font()).pixelSize(), 16);
-    QVERIFY(QFontInfo(heading->font()).bold());
+    QCOMPARE(QFontInfo(heading->font()).family(), headingDesign.font.family);
+    QCOMPARE(QFontInfo(heading->font()).pixelSize(), headingDesign.font.pixels);
+    QCOMPARE(QFontInfo(heading->font()).bold(), headingDesign.font.bold);
 
     for (int row = 1; row <= std::ssize(design.rows); ++row) {
         const RowDesign &r = design.rows[row - 1];
         auto *box = Find<QCheckBox>(window, qPrintable(Name("Check", row)));
         QVERIFY2(box, qPrintable(Name("Check", row)));
-        QCOMPARE(box->geometry(), DesignPixels(120, r.top, 255, 255));
+        QCOMPARE(box->geometry(), TickBoxDesignPixels(r));
         QVERIFY(box->text().isEmpty());
         QVERIFY(!box->isChecked());
         QVERIFY(box->isEnabled());
 
         auto *label = Find<QLabel>(window, qPrintable(Name("Label", row + 1)));
         QVERIFY2(label, qPrintable(Name("Label", row + 1)));
-        QCOMPARE(label->geometry(), DesignPixels(480, r.top, r.width, r.height));
+        QCOMPARE(label->geometry(), StatementDesignPixels(r));
         static const QRegularExpression firstPerson(QStringLiteral("\\b(I|me|my|My)\\b"));
         QVERIFY2(label->text().contains(firstPerson), qPrintable(label->text()));
         QVERIFY(label->wordWrap());
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         const QFontInfo font(label->font());
-        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(font.pixelSize(), 13);
-        QVERIFY(!font.bold());
+        QCOMPARE(font.family(), StatementFontDesign().family);
+        QCOMPARE(font.pixelSize(), StatementFontDesign().pixels);
+        QCOMPARE(font.bold(), StatementFontDesign().bold);
     }
     QVERIFY(!Has<QCheckBox>(window, qPrintable(Name("Check", int(std::ssize(design.rows)) + 1))));
 
     auto *next = Find<QPushButton>(window, "Cmd1");
     QVERIFY(next);
     QCOMPARE(next->geometry(), DesignPixels(DesignOfControl(page, "Cmd1")));
-    QCOMPARE(next->text(), QStringLiteral("Next"));
+    QCOMPARE(next->text(), DesignOfControl(page, "Cmd1").text);
     QVERIFY(!next->isDefault());
     QVERIFY(!next->autoDefault());
     QCOMPARE(next->font(), window->font());
@@ -218,10 +219,7 @@ void PagesTest::tabCycle()
     QFETCH(int, page);
     QWidget *window = OpenPage(page);
     QVERIFY(window);
-    QStringList order;
-    for (int row = 1; row <= StatementCount(page); ++row)
-        order << Name("Check", row);
-    CheckTabCycle(window, order << "Cmd1");
+    CheckTabCycle(window, DesignOfPage(page).tabOrder);
     CloseFromTitleBar(window);
 }
 

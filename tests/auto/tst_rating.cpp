@@ -12,18 +12,9 @@
 
 namespace {
 
-// What a user sees after each page, written out by hand: "next" means the next page follows.
-const QStringList kOutcomes[] = {
-    {"0", "next"},
-    {"0+", "0+", "0+", "0+", "0+", "0+", "0+", "0+", "0+", "0+", "next"},
-    {"1", "1", "1", "1+", "1+", "1+", "1+", "1+", "1+", "1+", "1+", "next"},
-    {"2", "2", "2", "2+", "2+", "2+", "2+", "2+", "2+", "2+", "2+", "2+", "next"},
-    {"3", "3", "3", "3+", "3+", "3+", "3+", "3+", "next"},
-    {"4", "4", "next"},
-    {"4+", "4+", "4+", "4+", "4+", "5"},
-};
-
-const QString kNext = QStringLiteral("next");
+// What a user sees after each page, from the tests' record (tests/design.json): "next" means
+// the next page follows.
+const QString &kNext = kNextPage;
 
 } // namespace
 
@@ -52,14 +43,14 @@ void RatingTest::rateStage_data()
     QTest::addColumn<QString>("outcome");
 
     for (StageNumber stage = 1; stage <= 7; ++stage) {
-        const QStringList &outcomes = kOutcomes[stage - 1];
-        for (qsizetype total = 0; total < outcomes.size(); ++total) {
-            QTest::addRow("stage %d, %lld ticked", stage, total)
-                << stage << TickTotal(total) << ResultShown(0) << outcomes[total];
+        const int statements = StatementCount(stage);
+        for (int total = 0; total <= statements; ++total) {
+            QTest::addRow("stage %d, %d ticked", stage, total)
+                << stage << TickTotal(total) << ResultShown(0) << OutcomeOf(stage, total);
         }
         // More ticks than the page has statements fire no rule.
-        QTest::addRow("stage %d, %lld ticked of %lld", stage, outcomes.size(), outcomes.size() - 1)
-            << stage << TickTotal(outcomes.size()) << ResultShown(0) << kNext;
+        QTest::addRow("stage %d, %d ticked of %d", stage, statements + 1, statements)
+            << stage << TickTotal(statements + 1) << ResultShown(0) << kNext;
     }
     QTest::newRow("stage 0") << StageNumber(0) << TickTotal(0) << ResultShown(0) << kNext;
     QTest::newRow("stage 8") << StageNumber(8) << TickTotal(0) << ResultShown(0) << kNext;

@@ -55,7 +55,7 @@ void ResultWindowTest::design()
     QWidget *window = ShowLevel(4);
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Form8"));
-    QCOMPARE(window->windowTitle(), QString::fromLatin1(DesignOfWindow(8).title));
+    QCOMPARE(window->windowTitle(), DesignOfWindow(8).title);
     QCOMPARE(window->geometry(), DesignPixels(DesignOfWindow(8)));
     QVERIFY(window->minimumSize() != window->maximumSize());
     QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage(),
@@ -66,36 +66,34 @@ void ResultWindowTest::design()
     struct LabelDesign
     {
         const char *name;
-        QRect geometry;
-        const char *text;
         Qt::Alignment alignment;
     };
     for (const LabelDesign &design : {
-             LabelDesign {"Label2", DesignPixels(DesignOfControl(8, "Label2")),
-                          "At the moment you are at level", Qt::AlignLeft},
-             LabelDesign {"Label3", DesignPixels(DesignOfControl(8, "Label3")),
-                          "of your foreign language studying", Qt::AlignHCenter},
+             LabelDesign {"Label2", Qt::AlignLeft},
+             LabelDesign {"Label3", Qt::AlignHCenter},
          }) {
+        const ControlDesign &designed = DesignOfControl(8, design.name);
         auto *label = Find<QLabel>(window, design.name);
         QVERIFY2(label, design.name);
-        QCOMPARE(label->geometry(), design.geometry);
-        QCOMPARE(label->text(), QString::fromLatin1(design.text));
+        QCOMPARE(label->geometry(), DesignPixels(designed));
+        QCOMPARE(label->text(), designed.text);
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, design.alignment);
         QVERIFY(label->wordWrap());
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         const QFontInfo font(label->font());
-        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(font.pixelSize(), 18);
-        QVERIFY(font.bold());
+        QCOMPARE(font.family(), designed.font.family);
+        QCOMPARE(font.pixelSize(), designed.font.pixels);
+        QCOMPARE(font.bold(), designed.font.bold);
     }
 
     auto *level = Find<QLineEdit>(window, "Text1");
     QVERIFY(level);
     QCOMPARE(level->geometry(), DesignPixels(DesignOfControl(8, "Text1")));
     QCOMPARE(level->alignment(), Qt::AlignCenter);
-    QCOMPARE(QFontInfo(level->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(QFontInfo(level->font()).pixelSize(), 24);
-    QVERIFY(QFontInfo(level->font()).bold());
+    const FontDesign &levelFont = DesignOfControl(8, "Text1").font;
+    QCOMPARE(QFontInfo(level->font()).family(), levelFont.family);
+    QCOMPARE(QFontInfo(level->font()).pixelSize(), levelFont.pixels);
+    QCOMPARE(QFontInfo(level->font()).bold(), levelFont.bold);
     QCOMPARE(level->palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(level->palette().color(QPalette::Base),
              QApplication::palette(level).color(QPalette::Base));
@@ -103,20 +101,12 @@ void ResultWindowTest::design()
     QCOMPARE(level->echoMode(), QLineEdit::Normal);
     QCOMPARE(level->maxLength(), 32767); // as long as a line edit can hold
 
-    struct ButtonDesign
-    {
-        const char *name;
-        QRect geometry;
-        const char *caption;
-    };
-    for (const ButtonDesign &design : {
-             ButtonDesign {"Cmd2", DesignPixels(DesignOfControl(8, "Cmd2")), "Again"},
-             ButtonDesign {"Cmd1", DesignPixels(DesignOfControl(8, "Cmd1")), "Exit"},
-         }) {
-        auto *button = Find<QPushButton>(window, design.name);
-        QVERIFY2(button, design.name);
-        QCOMPARE(button->geometry(), design.geometry);
-        QCOMPARE(button->text(), QString::fromLatin1(design.caption));
+    for (const char *name : {"Cmd2", "Cmd1"}) {
+        const ControlDesign &design = DesignOfControl(8, name);
+        auto *button = Find<QPushButton>(window, name);
+        QVERIFY2(button, name);
+        QCOMPARE(button->geometry(), DesignPixels(design));
+        QCOMPARE(button->text(), design.text);
         QVERIFY(!button->isDefault() && !button->autoDefault());
         QVERIFY(button->toolTip().isEmpty());
     }
@@ -208,7 +198,7 @@ void ResultWindowTest::focusCycle()
 {
     QWidget *window = ShowLevel(3);
     QVERIFY(window);
-    CheckTabCycle(window, {"Cmd2", "Cmd1", "Text1"});
+    CheckTabCycle(window, DesignOfWindow(8).tabOrder);
     CloseFromTitleBar(window);
 }
 

@@ -97,7 +97,7 @@ void SequenceTest::startUpOpensTheStartWindowAlone()
     QCOMPARE(ExistingWindowNames(), QStringList {"Form0"});
     QWidget *start = TheOpenWindow();
     QVERIFY(start);
-    QCOMPARE(start->windowTitle(), QStringLiteral("Evaluate yourself"));
+    QCOMPARE(start->windowTitle(), DesignOfWindow(0).title);
     CloseFromTitleBar(start);
 }
 
@@ -118,24 +118,39 @@ void SequenceTest::pass_data()
     QTest::addColumn<QList<int>>("ticks");
     QTest::addColumn<QString>("level");
 
-    QTest::newRow("page 1 clear") << QList<int> {0} << "0";
-    QTest::newRow("page 2 none") << QList<int> {1, 0} << "0+";
-    QTest::newRow("page 2 nine") << QList<int> {1, 9} << "0+";
-    QTest::newRow("page 3 none") << QList<int> {1, 10, 0} << "1";
-    QTest::newRow("page 3 two") << QList<int> {1, 10, 2} << "1";
-    QTest::newRow("page 3 three") << QList<int> {1, 10, 3} << "1+";
-    QTest::newRow("page 3 ten") << QList<int> {1, 10, 10} << "1+";
-    QTest::newRow("page 4 two") << QList<int> {1, 10, 11, 2} << "2";
-    QTest::newRow("page 4 three") << QList<int> {1, 10, 11, 3} << "2+";
-    QTest::newRow("page 4 eleven") << QList<int> {1, 10, 11, 11} << "2+";
-    QTest::newRow("page 5 none") << QList<int> {1, 10, 11, 12, 0} << "3";
-    QTest::newRow("page 5 three") << QList<int> {1, 10, 11, 12, 3} << "3+";
-    QTest::newRow("page 5 seven") << QList<int> {1, 10, 11, 12, 7} << "3+";
-    QTest::newRow("page 6 none") << QList<int> {1, 10, 11, 12, 8, 0} << "4";
-    QTest::newRow("page 6 one") << QList<int> {1, 10, 11, 12, 8, 1} << "4";
-    QTest::newRow("page 7 none") << QList<int> {1, 10, 11, 12, 8, 2, 0} << "4+";
-    QTest::newRow("page 7 four") << QList<int> {1, 10, 11, 12, 8, 2, 4} << "4+";
-    QTest::newRow("page 7 all") << QList<int> {1, 10, 11, 12, 8, 2, 5} << "5";
+    // Every earlier page answered in full, then so many boxes ticked on the last page; the level
+    // is the one the tests' record of the design gives for that page and count.
+    struct Pass
+    {
+        const char *name;
+        int page, ticked;
+    };
+    const Pass passes[] = {
+        {"page 1 clear", 1, 0},
+        {"page 2 none", 2, 0},
+        {"page 2 nine", 2, 9},
+        {"page 3 none", 3, 0},
+        {"page 3 two", 3, 2},
+        {"page 3 three", 3, 3},
+        {"page 3 ten", 3, 10},
+        {"page 4 two", 4, 2},
+        {"page 4 three", 4, 3},
+        {"page 4 eleven", 4, 11},
+        {"page 5 none", 5, 0},
+        {"page 5 three", 5, 3},
+        {"page 5 seven", 5, 7},
+        {"page 6 none", 6, 0},
+        {"page 6 one", 6, 1},
+        {"page 7 none", 7, 0},
+        {"page 7 four", 7, 4},
+        {"page 7 all", 7, 5},
+    };
+    for (const Pass &pass : passes) {
+        QList<int> ticks;
+        for (int page = 1; page < pass.page; ++page)
+            ticks << StatementCount(page);
+        QTest::newRow(pass.name) << (ticks << pass.ticked) << OutcomeOf(pass.page, pass.ticked);
+    }
 }
 
 void SequenceTest::pass()
@@ -152,7 +167,7 @@ void SequenceTest::pass()
     QWidget *result = TheOpenWindow();
     QVERIFY(result);
     QCOMPARE(result->objectName(), QStringLiteral("Form8"));
-    QCOMPARE(result->windowTitle(), QStringLiteral("Your result"));
+    QCOMPARE(result->windowTitle(), DesignOfWindow(8).title);
     QCOMPARE(TextOf(result, "Text1"), level);
     FlushDeferredDeletes();
     QCOMPARE(ExistingWindowNames(), QStringList {"Form8"});

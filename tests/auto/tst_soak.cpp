@@ -23,24 +23,14 @@
 
 namespace {
 
-// The level a page ends on, from the number of its statements ticked; none: the next page.
+// The level a page ends on, from the number of its statements ticked, as the tests' record of
+// the design gives it; none: the next page.
 std::optional<QString> LevelAfter(int page, int ticked)
 {
-    const int statements = StatementCount(page);
-    if (ticked == statements && page < 7)
+    const QString outcome = OutcomeOf(page, ticked);
+    if (outcome == kNextPage)
         return std::nullopt;
-    switch (page) {
-    case 1:
-        return QStringLiteral("0");
-    case 2:
-        return QStringLiteral("0+");
-    case 6:
-        return QStringLiteral("4");
-    case 7:
-        return ticked == 5 ? QStringLiteral("5") : QStringLiteral("4+");
-    default: // pages 3 to 5 settle a whole level below three ticks, its plus level from three
-        return QString::number(page - 2) + (ticked >= 3 ? QStringLiteral("+") : QString());
-    }
+    return outcome;
 }
 
 // What the user should see, kept apart from the program's own state.
@@ -52,17 +42,7 @@ struct Model
     QString level;
     bool ended = false;
 
-    QStringList focusOrder() const
-    {
-        if (window == 0)
-            return {"Command1", "Picture1", "Picture2", "Picture3"};
-        if (window == 8)
-            return {"Cmd2", "Cmd1", "Text1"};
-        QStringList order;
-        for (int box = 1; box <= StatementCount(window); ++box)
-            order << QStringLiteral("Check%1").arg(box);
-        return order << "Cmd1";
-    }
+    QStringList focusOrder() const { return DesignOfWindow(window).tabOrder; }
 
     void open(int next)
     {
@@ -371,7 +351,7 @@ private slots:
     void randomWalk();
 };
 
-// The model's own rules, against a few hand-worked outcomes.
+// The model's rules, from the record, against a few hand-worked outcomes.
 void SoakTest::levelsOfTheRules_data()
 {
     QTest::addColumn<int>("page");

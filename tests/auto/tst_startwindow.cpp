@@ -54,7 +54,7 @@ void StartWindowTest::design()
     QWidget *window = OpenStart();
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Form0"));
-    QCOMPARE(window->windowTitle(), QString::fromLatin1(design.title));
+    QCOMPARE(window->windowTitle(), design.title);
     QCOMPARE(window->geometry(), DesignPixels(design));
     QVERIFY(window->minimumSize() != window->maximumSize());
     const QList<QSize> iconSizes = window->windowIcon().availableSizes();
@@ -67,7 +67,7 @@ void StartWindowTest::design()
     for (qsizetype index = 0; index < children.size(); ++index) {
         const ControlDesign &control = design.controls[index];
         // Made top to bottom, so each overlapping box lies over the one above it.
-        QCOMPARE(children[index]->objectName(), QString::fromLatin1(control.name));
+        QCOMPARE(children[index]->objectName(), control.name);
         QCOMPARE(children[index]->metaObject()->className(), control.kind);
         QCOMPARE(children[index]->geometry(), DesignPixels(control));
     }
@@ -77,17 +77,19 @@ void StartWindowTest::design()
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         const QFontInfo font(label->font());
-        if (qstrcmp(name, "Label2") == 0) {
-            QCOMPARE(font.family(), QStringLiteral("DejaVu Sans"));
-            QCOMPARE(font.pixelSize(), 21);
-            QVERIFY(!font.bold());
+        const FontDesign &designed = DesignOfControl(0, name).font;
+        QCOMPARE(font.family(), designed.family);
+        QCOMPARE(font.pixelSize(), designed.pixels);
+        QCOMPARE(font.bold(), designed.bold);
+        if (designed.family != design.font.family || designed.pixels != design.font.pixels) {
+            QVERIFY(label->font() != window->font());
         } else {
             QCOMPARE(label->font(), window->font());
         }
     }
 
     auto *button = Find<QPushButton>(window, "Command1");
-    QCOMPARE(button->text(), QStringLiteral("Get started"));
+    QCOMPARE(button->text(), DesignOfControl(0, "Command1").text);
     QCOMPARE(button->font(), window->font());
     QVERIFY(!button->isDefault() && !button->autoDefault());
     QVERIFY(button->toolTip().isEmpty());
@@ -216,7 +218,7 @@ void StartWindowTest::focusCycle()
 {
     QWidget *window = OpenStart();
     QVERIFY(window);
-    CheckTabCycle(window, {"Command1", "Picture1", "Picture2", "Picture3"});
+    CheckTabCycle(window, DesignOfWindow(0).tabOrder);
     CloseFromTitleBar(window);
 }
 

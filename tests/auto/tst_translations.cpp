@@ -22,19 +22,43 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <memory>
 
 namespace {
 
-const char *const kLanguages[] = {"de", "fr", "es", "ar", "pt_BR", "zh_CN", "ja", "ko"};
+// Every catalogue as the one reader of the catalogues (translations/catalogues.py) gives it
+// while the test is built, by language.
+const QJsonObject &Catalogues()
+{
+    static const QJsonObject catalogues = [] {
+        QFile file(QStringLiteral(":/catalogues.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("the catalogues' JSON is not in the resources");
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }();
+    return catalogues;
+}
+
+// The languages the program is translated into: every catalogue in translations/ but English's.
+const QStringList &Languages()
+{
+    static const QStringList languages = [] {
+        QStringList found = Catalogues().keys();
+        found.removeAll(QStringLiteral("en"));
+        return found;
+    }();
+    return languages;
+}
 
 // The translations of one catalogue as its .ts file in the source tree holds them, by context
 // and source text; untranslated texts are left out.
@@ -43,27 +67,18 @@ class Catalogue
 public:
     explicit Catalogue(const QString &language)
     {
-        QFile file(QStringLiteral(TRANSLATIONS_DIR "/self-rating_%1.ts").arg(language));
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QXmlStreamReader xml(&file);
-        QString context, source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
+        const QJsonArray messages
+            = Catalogues().value(language).toObject().value(QLatin1String("messages")).toArray();
+        for (const QJsonValue &entry : messages) {
+            const QJsonObject message = entry.toObject();
+            const QString kind = message.value(QLatin1String("kind")).toString();
+            if (kind == QLatin1String("vanished") || kind == QLatin1String("obsolete"))
                 continue;
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                const QStringView type = xml.attributes().value(QLatin1String("type"));
-                const QString translation = xml.readElementText();
-                if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
-                    continue;
-                m_sources << context + QLatin1Char('\n') + source;
-                if (!translation.isEmpty())
-                    m_texts.insert(m_sources.last(), translation);
-            }
+            const QString translation = message.value(QLatin1String("translation")).toString();
+            m_sources << message.value(QLatin1String("context")).toString() + QLatin1Char('\n')
+                    + message.value(QLatin1String("source")).toString();
+            if (!translation.isEmpty())
+                m_texts.insert(m_sources.last(), translation);
         }
     }
 
@@ -174,6 +189,14 @@ QList<QPair<QString, QString>> TextsOf(QWidget *window)
     return texts;
 }
 
+// Whether Qt itself is translated into a language: it has no Hindi, for one.
+bool ToolkitSpeaks(const QString &language)
+{
+    QTranslator toolkit;
+    return toolkit.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 bool HasLetterOf(QChar::Script script, const QString &text)
 {
     return std::any_of(text.begin(), text.end(),
@@ -280,6 +303,8 @@ private slots:
     void arabicFocusOrderIsUnchanged();
     void drawnFromTheProgramsFonts_data();
     void drawnFromTheProgramsFonts();
+    void devanagariIsShaped_data();
+    void devanagariIsShaped();
     void arabicScreenReaderNames_data();
     void arabicScreenReaderNames();
     void pseudoTranslationMarksEveryText_data();
@@ -317,6 +342,25 @@ void TranslationsTest::languageFollowsTheLocale_data()
                            << "ja" << Qt::LeftToRight;
     QTest::newRow("ko_KR") << "ko_KR"
                            << "ko" << Qt::LeftToRight;
+    QTest::newRow("it_IT") << "it_IT"
+                           << "it" << Qt::LeftToRight;
+    QTest::newRow("it_CH") << "it_CH"
+                           << "it" << Qt::LeftToRight;
+    QTest::newRow("pl_PL") << "pl_PL"
+                           << "pl" << Qt::LeftToRight;
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "ru" << Qt::LeftToRight;
+    QTest::newRow("ru_KZ") << "ru_KZ"
+                           << "ru" << Qt::LeftToRight;
+    QTest::newRow("uk_UA") << "uk_UA"
+                           << "uk" << Qt::LeftToRight;
+    QTest::newRow("tr_TR") << "tr_TR"
+                           << "tr" << Qt::LeftToRight;
+    QTest::newRow("tr_CY") << "tr_CY"
+                           << "tr" << Qt::LeftToRight;
+    // Qt itself has no Hindi: its own texts stay English.
+    QTest::newRow("hi_IN") << "hi_IN"
+                           << "hi" << Qt::LeftToRight;
     // European Portuguese reads the Brazilian catalogue; Traditional Chinese, another script,
     // reads none.
     QTest::newRow("pt_PT") << "pt_PT"
@@ -346,9 +390,11 @@ void TranslationsTest::languageFollowsTheLocale()
 
     QCOMPARE(InstallTranslations(QLocale(locale)), language);
     QCOMPARE(QApplication::layoutDirection(), direction);
-    // Qt's own texts, such as the level box's menu, in the same language or in English.
+    // Qt's own texts, such as the level box's menu, in the same language, or in English where
+    // the program speaks English or Qt does not speak the language (Hindi).
     const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
-    QCOMPARE(undo == QLatin1String("&Undo"), language.isEmpty() || language == QLatin1String("en"));
+    QCOMPARE(undo == QLatin1String("&Undo"),
+             language.isEmpty() || language == QLatin1String("en") || !ToolkitSpeaks(language));
 
     RemoveTranslations();
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
@@ -365,9 +411,12 @@ void TranslationsTest::toolkitTextsFollowTheProgramsLanguage()
         QSKIP("runs under a list of desktop languages of its own");
     RemoveTranslations();
     QCOMPARE(InstallTranslations(), expected);
+    // Where Qt does not speak the program's language (Hindi), its texts stay English rather than
+    // follow the desktop's first language.
     QTranslator toolkit;
-    QVERIFY(toolkit.load(QLocale(expected), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const bool translated
+        = toolkit.load(QLocale(expected), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     QWidget *window = OpenForm(8);
     QVERIFY(window);
@@ -380,7 +429,8 @@ void TranslationsTest::toolkitTextsFollowTheProgramsLanguage()
     }
     for (const char *source :
          {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
-        const QString translation = toolkit.translate("QLineEdit", source);
+        const QString translation
+            = translated ? toolkit.translate("QLineEdit", source) : QString::fromLatin1(source);
         QVERIFY2(!translation.isEmpty(), source);
         QVERIFY2(shown.contains(translation),
                  qPrintable(QStringLiteral("\"%1\" is not among %2")
@@ -392,8 +442,8 @@ void TranslationsTest::toolkitTextsFollowTheProgramsLanguage()
 void TranslationsTest::catalogueIsComplete_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : kLanguages)
-        QTest::newRow(language) << QString::fromLatin1(language);
+    for (const QString &language : Languages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TranslationsTest::catalogueIsComplete()
@@ -469,9 +519,9 @@ void TranslationsTest::everyTextFitsItsDesign_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("form");
-    for (const char *language : kLanguages) {
+    for (const QString &language : Languages()) {
         for (int form = 0; form <= 8; ++form)
-            QTest::addRow("%s Form%d", language, form) << QString::fromLatin1(language) << form;
+            QTest::addRow("%s Form%d", qPrintable(language), form) << language << form;
     }
 }
 
@@ -703,25 +753,21 @@ void TranslationsTest::arabicFocusOrderIsUnchanged()
     QCOMPARE(InstallTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
     QWidget *window = OpenForm(0);
     QVERIFY(window);
-    CheckTabCycle(window, {"Command1", "Picture1", "Picture2", "Picture3"});
+    CheckTabCycle(window, DesignOfWindow(0).tabOrder);
     CloseFromTitleBar(window);
 
     // On every page, first statement down to Next, though the boxes stand at the right edge.
     for (int number = 1; number <= 7; ++number) {
         QWidget *page = OpenPage(number);
         QVERIFY(page);
-        QStringList order;
-        for (int row = 1; row <= StatementCount(number); ++row)
-            order << QStringLiteral("Check%1").arg(row);
-        order << QStringLiteral("Cmd1");
-        CheckTabCycle(page, order);
+        CheckTabCycle(page, DesignOfPage(number).tabOrder);
         CloseFromTitleBar(page);
         DiscardWindows();
     }
 
     window = OpenForm(8);
     QVERIFY(window);
-    CheckTabCycle(window, {"Cmd2", "Cmd1", "Text1"});
+    CheckTabCycle(window, DesignOfWindow(8).tabOrder);
     CloseFromTitleBar(window);
 }
 
@@ -748,14 +794,14 @@ void TranslationsTest::drawnFromTheProgramsFonts_data()
             << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
         QTest::addRow("hi Form%d", form)
             << "hi" << int(QChar::Script_Devanagari)
-            << latin + QStringList {QStringLiteral("Lohit Devanagari")} << form;
+            << latin + QStringList {QStringLiteral("Noto Sans Devanagari")} << form;
     }
 }
 
 // Liberation Sans has neither Arabic letters nor Chinese characters; DejaVu Sans, which the
 // program depends on as well, has every Arabic letter, WenQuanYi Micro Hei, which it recommends,
 // every Chinese character with its punctuation, the Japanese kana and kanji and the Korean
-// Hangul, and Lohit Devanagari the Hindi letters. No other font is needed, and no letter is
+// Hangul, and Noto Sans Devanagari the Hindi letters. No other font is needed, and no letter is
 // missing.
 void TranslationsTest::drawnFromTheProgramsFonts()
 {
@@ -789,6 +835,66 @@ void TranslationsTest::drawnFromTheProgramsFonts()
         }
     }
     CloseFromTitleBar(window);
+}
+
+void TranslationsTest::devanagariIsShaped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("parts");
+    // A conjunct: ksa, a half ka joined to ssa, with no virama shown.
+    QTest::newRow("conjunct") << QStringLiteral("\u0915\u094D\u0937")
+                              << QStringList {QStringLiteral("\u0915\u094D"), QStringLiteral("\u0937")};
+    // A conjunct with a vowel sign: tra, ra become a stroke under ta.
+    QTest::newRow("conjunct and vowel sign")
+        << QStringLiteral("\u0924\u094D\u0930\u093F")
+        << QStringList {QStringLiteral("\u0924\u094D"), QStringLiteral("\u0930\u093F")};
+}
+
+// Hindi as the statements show it: from Noto Sans Devanagari, a conjunct drawn as one shape,
+// narrower than its parts drawn apart, and the vowel sign i, written after its consonant,
+// drawn before it, to its left.
+void TranslationsTest::devanagariIsShaped()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, parts);
+    if (Catalogue(QStringLiteral("hi")).isEmpty())
+        QSKIP("not translated yet");
+    QCOMPARE(InstallTranslations(QLocale(QStringLiteral("hi"))), QStringLiteral("hi"));
+    QWidget *window = OpenPage(1);
+    QVERIFY(window);
+    const QFont font = Find<QLabel>(window, "Label2")->font();
+    CloseFromTitleBar(window);
+
+    const auto shaped = [&font](const QString &piece) {
+        QTextLayout layout(piece, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(10000);
+        const qreal width = line.naturalTextWidth();
+        layout.endLayout();
+        return std::pair {layout.glyphRuns(), width};
+    };
+    const auto [runs, width] = shaped(text);
+    QCOMPARE(runs.size(), 1);
+    const QGlyphRun &run = runs.front();
+    QCOMPARE(run.rawFont().familyName().toLower(), QStringLiteral("noto sans devanagari"));
+    QVERIFY(!run.glyphIndexes().contains(0));
+    // The virama that joins the two consonants is not drawn: the face made one shape of them.
+    const QList<quint32> virama = run.rawFont().glyphIndexesForString(QStringLiteral("\u094D"));
+    QVERIFY(!run.glyphIndexes().contains(virama.front()));
+    QVERIFY(run.glyphIndexes().size() < text.size());
+    qreal apart = 0;
+    for (const QString &part : parts)
+        apart += shaped(part).second;
+    QVERIFY2(width < apart, qPrintable(QStringLiteral("%1 px, apart %2 px").arg(width).arg(apart)));
+
+    // The vowel sign i, written after its consonant, stands to its left.
+    const QGlyphRun ki = shaped(QStringLiteral("\u0915\u093F")).first.front();
+    const quint32 ka = ki.rawFont().glyphIndexesForString(QStringLiteral("\u0915")).front();
+    QCOMPARE(ki.glyphIndexes().size(), 2);
+    const qsizetype at = ki.glyphIndexes().indexOf(ka);
+    QVERIFY2(at >= 0, "ka is not drawn as itself");
+    QVERIFY(ki.positions()[1 - at].x() < ki.positions()[at].x());
 }
 
 void TranslationsTest::arabicScreenReaderNames_data()

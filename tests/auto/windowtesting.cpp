@@ -7,16 +7,26 @@
 #include "desktop/setup.h"
 #include "flow/sequence.h"
 #include "rating/ratestage.h"
+#include "rules/linepitch.h"
+#include "desktop/windowbuilder.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QGlyphRun>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
@@ -24,76 +34,117 @@
 
 namespace {
 
-// The nine windows as they were designed, written down apart from the program's own tables.
-constexpr RowDesign kPage1Rows[] = {
-    {600, 4455, 495},
-};
-constexpr RowDesign kPage2Rows[] = {
-    {480, 5535, 495},  {1080, 5415, 255}, {1440, 5895, 255}, {1800, 5895, 495}, {2400, 5055, 495},
-    {3000, 5655, 255}, {3360, 5175, 495}, {3960, 5655, 495}, {4560, 4815, 495}, {5160, 5055, 495},
-};
-constexpr RowDesign kPage3Rows[] = {
-    {480, 6255, 495},  {1080, 5175, 255}, {1440, 5415, 495}, {2040, 6135, 495},
-    {2640, 6135, 495}, {3240, 5895, 255}, {3600, 6255, 255}, {3960, 5895, 495},
-    {4560, 5055, 255}, {4920, 6255, 735}, {5760, 5655, 495},
-};
-constexpr RowDesign kPage4Rows[] = {
-    {480, 6015, 255},  {840, 6015, 495},  {1440, 5535, 255}, {1800, 4935, 495},
-    {2400, 5415, 495}, {3000, 5655, 495}, {3600, 6015, 495}, {4200, 6015, 495},
-    {4800, 5535, 495}, {5400, 6135, 495}, {6000, 5895, 495}, {6600, 4935, 495},
-};
-constexpr RowDesign kPage5Rows[] = {
-    {480, 4215, 255},  {840, 4935, 495},  {1440, 4815, 495}, {2040, 5655, 495},
-    {2640, 4935, 495}, {3240, 5655, 495}, {3840, 4695, 495}, {4440, 5415, 495},
-};
-constexpr RowDesign kPage6Rows[] = {
-    {480, 5655, 495},
-    {1080, 5175, 495},
-};
-constexpr RowDesign kPage7Rows[] = {
-    {480, 5175, 495}, {1080, 5535, 495}, {1680, 5655, 255}, {2160, 5535, 495}, {2760, 4575, 255},
+// The record of the designs, as tests/design.json holds it (compiled in as a resource).
+struct Record
+{
+    QList<WindowDesign> windows;
+    QList<QStringList> outcomes;
+    QRect tickBox; // a row's tick box, at the row's top
+    int statementLeft = 0;
+    FontDesign statementFont;
 };
 
-// What every checklist page has besides its rows: the heading, and Next.
-constexpr ControlDesign kPageControls[] = {
-    {"Label1", "QLabel", 720, 120, 5415, 375},
-    {"Cmd1", "QPushButton", 5880, 6720, 855, 375},
-};
+const char *ClassOf(const QString &kind)
+{
+    if (kind == QLatin1String("button"))
+        return "QPushButton";
+    if (kind == QLatin1String("textbox"))
+        return "QLineEdit";
+    if (kind == QLatin1String("tickbox"))
+        return "QCheckBox";
+    return "QLabel"; // a label, or a picture
+}
 
-constexpr ControlDesign kStartControls[] = {
-    {"Picture2", "QLabel", 600, 0, 495, 495},
-    {"Picture3", "QLabel", 3600, 0, 495, 495},
-    {"Label7", "QLabel", 1200, 120, 2280, 255},
-    {"Label1", "QLabel", 1020, 600, 2535, 255},
-    {"Label2", "QLabel", 560, 795, 3615, 495},
-    {"Label3", "QLabel", 2100, 1200, 495, 255},
-    {"Picture1", "QLabel", 1520, 1440, 1560, 495},
-    {"Label8", "QLabel", 840, 2040, 1575, 255},
-    {"Label5", "QLabel", 2640, 2040, 1095, 255},
-    {"Label6", "QLabel", 1920, 2400, 855, 255},
-    {"Label4", "QLabel", 1320, 2640, 1935, 255},
-    {"Command1", "QPushButton", 1320, 3120, 2055, 495},
-};
+QList<int> Numbers(const QJsonValue &value)
+{
+    QList<int> numbers;
+    for (const QJsonValue &number : value.toArray())
+        numbers << number.toInt();
+    return numbers;
+}
 
-constexpr ControlDesign kResultControls[] = {
-    {"Label2", "QLabel", 240, 360, 4335, 495},     {"Text1", "QLineEdit", 2040, 840, 615, 555},
-    {"Label3", "QLabel", 600, 1560, 3495, 855},    {"Cmd2", "QPushButton", 240, 2640, 855, 375},
-    {"Cmd1", "QPushButton", 3600, 2640, 855, 375},
-};
+QStringList Texts(const QJsonValue &value)
+{
+    QStringList texts;
+    for (const QJsonValue &text : value.toArray())
+        texts << text.toString();
+    return texts;
+}
 
-constexpr const char *kEvaluateYourself = "Evaluate yourself";
+FontDesign FontOf(const QJsonValue &value, const QJsonObject &faces, const FontDesign &otherwise)
+{
+    if (!value.isObject())
+        return otherwise;
+    const QJsonObject font = value.toObject();
+    return {faces.value(font.value(QLatin1String("face")).toString())
+                .toObject()
+                .value(QLatin1String("desktop"))
+                .toString(),
+            font.value(QLatin1String("pixels")).toInt(), font.value(QLatin1String("bold")).toBool()};
+}
 
-constexpr WindowDesign kWindowDesigns[] = {
-    {3165, 3120, 4680, 3735, kEvaluateYourself, kStartControls, {}},
-    {510, 570, 6885, 7200, kEvaluateYourself, kPageControls, kPage1Rows},
-    {720, 570, 6885, 7200, kEvaluateYourself, kPageControls, kPage2Rows},
-    {945, 570, 6885, 7200, kEvaluateYourself, kPageControls, kPage3Rows},
-    {1170, 810, 6885, 7200, kEvaluateYourself, kPageControls, kPage4Rows},
-    {1395, 810, 6885, 7200, kEvaluateYourself, kPageControls, kPage5Rows},
-    {1620, 810, 6885, 7200, kEvaluateYourself, kPageControls, kPage6Rows},
-    {1845, 1035, 6885, 7200, kEvaluateYourself, kPageControls, kPage7Rows},
-    {2055, 1035, 4680, 3195, "Your result", kResultControls, {}},
-};
+Record ReadRecord()
+{
+    QFile file(QStringLiteral(":/tests/design.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the tests' record of the designs, tests/design.json, is not in the resources");
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll(), &error).object();
+    if (error.error != QJsonParseError::NoError)
+        qFatal("tests/design.json: %s", qPrintable(error.errorString()));
+    const QJsonObject faces = root.value(QLatin1String("faces")).toObject();
+
+    Record record;
+    for (const QJsonValue &entry : root.value(QLatin1String("windows")).toArray()) {
+        const QJsonObject window = entry.toObject();
+        WindowDesign design;
+        const QList<int> client = Numbers(window.value(QLatin1String("client")));
+        design.left = client.value(0);
+        design.top = client.value(1);
+        design.width = client.value(2);
+        design.height = client.value(3);
+        design.title = window.value(QLatin1String("title")).toString();
+        design.font = FontOf(window.value(QLatin1String("font")), faces, {});
+        for (const QJsonValue &item : window.value(QLatin1String("controls")).toArray()) {
+            const QJsonObject control = item.toObject();
+            const QList<int> place = Numbers(control.value(QLatin1String("place")));
+            design.controls << ControlDesign {
+                control.value(QLatin1String("name")).toString(),
+                ClassOf(control.value(QLatin1String("kind")).toString()),
+                place.value(0),
+                place.value(1),
+                place.value(2),
+                place.value(3),
+                control.value(QLatin1String("text")).toString(),
+                FontOf(control.value(QLatin1String("font")), faces, design.font)};
+        }
+        for (const QJsonValue &item : window.value(QLatin1String("rows")).toArray()) {
+            const QList<int> row = Numbers(item);
+            design.rows << RowDesign {row.value(0), row.value(1), row.value(2)};
+        }
+        design.tabOrder = Texts(window.value(QLatin1String("tabOrder")));
+        record.windows << design;
+    }
+    for (const QJsonValue &stage : root.value(QLatin1String("outcomes")).toArray())
+        record.outcomes << Texts(stage);
+    const QJsonObject row = root.value(QLatin1String("statementRow")).toObject();
+    const QJsonObject tickBox = row.value(QLatin1String("tickBox")).toObject();
+    record.tickBox = QRect(tickBox.value(QLatin1String("left")).toInt(), 0,
+                           tickBox.value(QLatin1String("width")).toInt(),
+                           tickBox.value(QLatin1String("height")).toInt());
+    record.statementLeft = row.value(QLatin1String("statementLeft")).toInt();
+    record.statementFont = FontOf(row.value(QLatin1String("font")), faces, {});
+    if (record.windows.size() != 9 || record.outcomes.size() != 7)
+        qFatal("tests/design.json holds %lld windows and %lld pages' outcomes, not 9 and 7",
+               record.windows.size(), record.outcomes.size());
+    return record;
+}
+
+const Record &TheRecord()
+{
+    static const Record record = ReadRecord();
+    return record;
+}
 
 bool IsProgramWindow(const QWidget *widget)
 {
@@ -401,14 +452,14 @@ QString FocusName()
 
 const WindowDesign &DesignOfWindow(int form)
 {
-    return kWindowDesigns[form];
+    return TheRecord().windows[form];
 }
 
 const ControlDesign &DesignOfControl(int form, const char *name)
 {
     const WindowDesign &window = DesignOfWindow(form);
     for (const ControlDesign &control : window.controls) {
-        if (qstrcmp(control.name, name) == 0)
+        if (control.name == QLatin1String(name))
             return control;
     }
     QTest::qFail(qPrintable(QStringLiteral("the design of Form%1 has no control named %2")
@@ -423,6 +474,22 @@ const WindowDesign &DesignOfPage(int page)
     return DesignOfWindow(page);
 }
 
+QRect TickBoxDesignPixels(const RowDesign &row)
+{
+    const QRect &box = TheRecord().tickBox;
+    return DesignPixels(box.left(), row.top, box.width(), box.height());
+}
+
+QRect StatementDesignPixels(const RowDesign &row)
+{
+    return DesignPixels(TheRecord().statementLeft, row.top, row.width, row.height);
+}
+
+const FontDesign &StatementFontDesign()
+{
+    return TheRecord().statementFont;
+}
+
 QRect DesignPixels(const WindowDesign &design)
 {
     return DesignPixels(design.left, design.top, design.width, design.height);
@@ -435,7 +502,20 @@ QRect DesignPixels(const ControlDesign &design)
 
 int StatementCount(int page)
 {
-    return int(std::ssize(DesignOfPage(page).rows));
+    return int(DesignOfPage(page).rows.size());
+}
+
+QString OutcomeOf(int page, int ticked)
+{
+    const QStringList &outcomes = TheRecord().outcomes[page - 1];
+    if (ticked < 0 || ticked >= outcomes.size()) {
+        QTest::qFail(qPrintable(QStringLiteral("page %1 has no outcome for %2 ticked")
+                                    .arg(page)
+                                    .arg(ticked)),
+                     __FILE__, __LINE__);
+        return QString();
+    }
+    return outcomes[ticked];
 }
 
 QWidget *OpenPage(int page)
@@ -470,8 +550,108 @@ void CheckTabCycle(QWidget *window, const QStringList &order)
     }
 }
 
+namespace {
+
+// For each line of a label's text, the rows its letters' ink covers, from the line's own top:
+// the line as the label wraps it, each glyph's ink as its face draws it.
+QList<QPair<qreal, qreal>> InkOfLines(const QLabel *label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(label->contentsRect().width());
+    layout.endLayout();
+    QList<QPair<qreal, qreal>> rows;
+    for (int row = 0; row < layout.lineCount(); ++row) {
+        const QTextLine line = layout.lineAt(row);
+        QPair<qreal, qreal> ink = {line.ascent(), line.ascent()};
+        for (const QGlyphRun &run : line.glyphRuns()) {
+            for (qsizetype glyph = 0; glyph < run.glyphIndexes().size(); ++glyph) {
+                const QRectF box = run.rawFont()
+                                       .boundingRect(run.glyphIndexes()[glyph])
+                                       .translated(run.positions()[glyph]);
+                if (box.isEmpty())
+                    continue;
+                ink.first = qMin(ink.first, box.top() - line.y());
+                ink.second = qMax(ink.second, box.bottom() - line.y());
+            }
+        }
+        rows << ink;
+    }
+    return rows;
+}
+
+// Where a label's ink falls outside its box, or an empty string: a twin of the label, the same
+// text in the same font at the same width, drawn with a margin round its box, shows ink in the
+// margin.
+QString InkOutsideTheBox(const QLabel *label)
+{
+    // A margin of whole device pixels at every scale the tests run at, so that the twin's box
+    // starts on a pixel's edge.
+    const int margin = (label->fontMetrics().height() + 3) / 4 * 4;
+    const QRect box = label->contentsRect();
+    QWidget scratch;
+    scratch.setLayoutDirection(label->layoutDirection());
+    scratch.resize(box.width() + 2 * margin, box.height() + 2 * margin);
+    QLabel *twin = AddLabel(&scratch, label->objectName(), QRect(), label->text(), label->font(),
+                            label->alignment());
+    twin->setGeometry(scratch.rect());
+    twin->setContentsMargins(margin, margin, margin, margin);
+    const QImage image = twin->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect inside(qRound(margin * ratio), qRound(margin * ratio),
+                       qRound(box.width() * ratio), qRound(box.height() * ratio));
+    QRect outside;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inside.contains(x, y) && qGray(image.pixel(x, y)) < 160)
+                outside |= QRect(x, y, 1, 1);
+        }
+    }
+    if (outside.isNull())
+        return QString();
+    return QStringLiteral("ink is drawn outside its box, from %1 to %2 device pixels below its top")
+        .arg(outside.top() - inside.top())
+        .arg(outside.bottom() + 1 - inside.top());
+}
+
+} // namespace
+
 QString TextThatDoesNotFit(const QLabel *label)
 {
+    // Text set at a pitch of its own (Devanagari, at the designs' pitch) fits where its ink does:
+    // every letter whole within the box, drawn by the label itself, and no line's vowel signs
+    // reaching into the rows of the next line's. The face's line spacing, which makes room for
+    // stacks the text never has, does not count.
+    if (const int pitch = LinePitch(label->text().toStdString(), label->font().pixelSize())) {
+        const QList<QPair<qreal, qreal>> rows = InkOfLines(label);
+        QStringList faults;
+        if (rows.size() * pitch > label->contentsRect().height())
+            faults << QStringLiteral("%1 lines need %2 px of its %3")
+                          .arg(rows.size())
+                          .arg(rows.size() * pitch)
+                          .arg(label->contentsRect().height());
+        for (qsizetype row = 0; row + 1 < rows.size(); ++row) {
+            if (rows[row].second > pitch + rows[row + 1].first)
+                faults << QStringLiteral("line %1's ink reaches %2 px below its top, line %3's "
+                                         "begins %4 px below it")
+                              .arg(row + 1)
+                              .arg(rows[row].second)
+                              .arg(row + 2)
+                              .arg(pitch + rows[row + 1].first);
+        }
+        faults << InkOutsideTheBox(label);
+        faults.removeAll(QString());
+        if (faults.isEmpty())
+            return QString();
+        return QStringLiteral("%1 (%2 px a line): %3: %4")
+            .arg(label->objectName())
+            .arg(pitch)
+            .arg(faults.join(QLatin1String("; ")), label->text());
+    }
     const QRect room = label->contentsRect();
     const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
                                                            Qt::TextWordWrap, label->text());

@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
+#include <QRect>
+#include <QString>
 #include <QPoint>
 #include <QStringList>
 #include <QTest>
@@ -17,7 +20,6 @@
 class QLabel;
 
 #include <functional>
-#include <span>
 
 // What the program's main() sets up once the toolkit has started, through the same calls: the
 // desktop (SetUpDesktop: the language, the font substitutes, the screen readers' view of the
@@ -143,32 +145,41 @@ QRect DesignPixels(int left, int top, int width, int height);
 // The object name of the control that has the keyboard focus, or "(none)".
 QString FocusName();
 
-// The tests' own record of the nine windows' designs, in twips: each window's client area on the
-// screen and title, its controls with their classes, places and sizes, and on a checklist page
-// its statement rows. It is kept apart from the program's tables on purpose: the windows are
-// held against it, so a fault in the program's tables shows instead of being copied into the
-// tests.
+// The tests' own record of the nine windows' designs and of what each page leads to, read from
+// tests/design.json, which the browser's tests read too. It is kept apart from the program's
+// tables on purpose: the windows are held against it, so a fault in the program's tables shows
+// instead of being copied into the tests. Places are in twips.
+struct FontDesign
+{
+    QString family; // the face the desktop shows for the design's face
+    int pixels = 0;
+    bool bold = false;
+};
 struct ControlDesign
 {
-    const char *name;
-    const char *kind; // the control's class
-    int left, top, width, height;
+    QString name;
+    const char *kind = ""; // the control's class
+    int left = 0, top = 0, width = 0, height = 0;
+    QString text; // a caption or a fixed text the design gives; empty where it gives none
+    FontDesign font; // the window's, unless the design gives the control its own
 };
-// A checklist page's statement row: tick box CheckN stands at its top, 120 twips from the left,
-// and statement LabelN+1 beside it, 480 twips from the left.
+// A checklist page's statement row: tick box CheckN stands at its top, and statement LabelN+1
+// beside it (TickBoxDesignPixels, StatementDesignPixels).
 struct RowDesign
 {
-    int top, width, height;
+    int top = 0, width = 0, height = 0;
 };
 struct WindowDesign
 {
-    int left, top, width, height;
-    const char *title;
+    int left = 0, top = 0, width = 0, height = 0;
+    QString title;
+    FontDesign font;
     // The start window's controls in the order they are made, top to bottom, so that each
     // overlapping box lies over the one above it; a page's heading and Next (its rows apart);
     // the result window's controls.
-    std::span<const ControlDesign> controls;
-    std::span<const RowDesign> rows; // checklist pages only
+    QList<ControlDesign> controls;
+    QList<RowDesign> rows; // checklist pages only
+    QStringList tabOrder; // the controls that Tab runs through, from the one focused first
 };
 
 // The design of Form0 to Form8, and of one of its controls by name (a name the design lacks
@@ -177,6 +188,11 @@ const WindowDesign &DesignOfWindow(int form);
 const ControlDesign &DesignOfControl(int form, const char *name);
 // The design of checklist page 1 to 7: DesignOfWindow(page).
 const WindowDesign &DesignOfPage(int page);
+// A page's row: where its tick box stands, and where its statement does.
+QRect TickBoxDesignPixels(const RowDesign &row);
+QRect StatementDesignPixels(const RowDesign &row);
+// What the statements are drawn in.
+const FontDesign &StatementFontDesign();
 
 // A window's client area on the screen, and a control's place in its window, in logical pixels.
 QRect DesignPixels(const WindowDesign &design);
@@ -184,6 +200,10 @@ QRect DesignPixels(const ControlDesign &design);
 
 // How many statements page 1 to 7 holds, from that record.
 int StatementCount(int page);
+
+// What Next on page 1 to 7 shows with that many boxes ticked: the level, or kNextPage.
+inline const QString kNextPage = QStringLiteral("next");
+QString OutcomeOf(int page, int ticked);
 
 // Opens Form0 to Form8 the way the program reaches it; the result window shows level "3+".
 QWidget *OpenForm(int form);

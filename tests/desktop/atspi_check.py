@@ -7,10 +7,13 @@ Starts the program on the current X display with its accessibility bridge on, wa
 and to a result by keyboard, and checks that every window is announced as a frame, that every
 tick box carries its statement as its name (and is labelled by it), that the level box is named
 and holds the level, and that each window says which it is, the result window with the level
-whole.
+whole. A second run ticks every box of every page, and the result window shows level 5 and says
+it, as the rules reach it.
 Usage: atspi_check.py PATH-TO-self-rating (on a session bus with the accessibility bus)."""
 
+import json
 import os
+import pathlib
 import subprocess
 import sys
 import time
@@ -18,6 +21,10 @@ import time
 import pyatspi
 
 from checks import fail
+
+# How many statements each page holds, from the tests' record of the design.
+DESIGN = json.loads((pathlib.Path(__file__).resolve().parents[1] / "design.json").read_text())
+BOXES = [len(window["rows"]) for window in DESIGN["windows"][1:8]]
 
 
 def application(name):
@@ -108,6 +115,27 @@ def close_from_title_bar(title, seconds=60):
         time.sleep(0.1)
 
 
+def check_result(result, level, spoken):
+    """The level box holds the level, and the window says it as a screen reader reads it."""
+    found = [c for c in controls(result) if c.name == "Your level"]
+    if not found:
+        fail("the result window has no control named 'Your level'")
+    text = found[0].queryText()
+    shown = text.getText(0, text.characterCount)
+    if shown != level:
+        fail("the level box reads %r, expected %r" % (shown, level))
+    print("ok: the level box reads %r" % shown)
+    check_description(
+        result, "At the moment you are at level %s of your foreign language studying." % spoken)
+
+
+def end(process):
+    close_from_title_bar("Your result")
+    status = process.wait(timeout=60)
+    if status != 0:
+        fail("the program ended with status %d" % status)
+
+
 def main():
     program = sys.argv[1]
     name = os.path.basename(program)
@@ -119,28 +147,28 @@ def main():
         check_description(start, "Start window")
         keys("Return")
         page1 = await_frame(name, "Evaluate yourself", start)
-        check_page(page1, 1)
+        check_page(page1, BOXES[0])
         check_description(page1, "Page 1 of 7")
         keys("space", "Tab", "Return")
         page2 = await_frame(name, "Evaluate yourself", page1)
-        check_page(page2, 10)
+        check_page(page2, BOXES[1])
         check_description(page2, "Page 2 of 7")
-        keys(*["Tab"] * 10, "Return")
+        keys(*["Tab"] * BOXES[1], "Return")
         result = await_frame(name, "Your result", page2)
-        level = [c for c in controls(result) if c.name == "Your level"]
-        if not level:
-            fail("the result window has no control named 'Your level'")
-        text = level[0].queryText()
-        shown = text.getText(0, text.characterCount)
-        if shown != "0+":
-            fail("the level box reads %r, expected '0+'" % shown)
-        print("ok: the level box reads %r" % shown)
-        check_description(
-            result, "At the moment you are at level 0 plus of your foreign language studying.")
-        close_from_title_bar("Your result")
-        status = process.wait(timeout=60)
-        if status != 0:
-            fail("the program ended with status %d" % status)
+        check_result(result, "0+", "0 plus")
+        end(process)
+
+        # Every box of every page ticked by keyboard: the rules reach level 5.
+        process = subprocess.Popen([program], env=env)
+        window = await_frame(name, "Evaluate yourself")
+        keys("Return")
+        for page, boxes in enumerate(BOXES, start=1):
+            window = await_frame(name, "Evaluate yourself", window)
+            check_description(window, "Page %d of 7" % page)
+            keys(*["space", "Tab"] * boxes, "Return")
+        result = await_frame(name, "Your result", window)
+        check_result(result, "5", "5")
+        end(process)
     finally:
         if process.poll() is None:
             process.kill()

@@ -3,7 +3,7 @@
 # What the shell checks of tests/ share, read with `source`: failing and passing a check, finding
 # the real program's windows on an X server (those of the process in $pid), waiting for the next
 # one or for the program to end, reading and checking a window's title and client area, and
-# naming a file as a program under Wine sees it.
+# naming a file as a program under Wine sees it; the windows' designs from the tests' record.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -85,3 +85,28 @@ expect() { # id title "left top width height" [what]
 
 # A file of this machine as a program under Wine names it: on drive Z, which Wine maps to /.
 windows_path() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; }
+
+# From the tests' record of the design (tests/design.json), in logical pixels: a window's client
+# area as "left top width height", and the middle of a control within it as "x y" (Form1 to
+# Form7's tick box CheckN by its row).
+design_client() { # FormN
+    design_read "$1" - 'print(*(round(v / per) for v in window["client"]))'
+}
+design_middle() { # FormN control
+    design_read "$1" "$2" 'x, y, w, h = place; print(round((x + w / 2) / per), round((y + h / 2) / per))'
+}
+design_read() { # FormN control python
+    python3 - "$(dirname "${BASH_SOURCE[0]}")/../design.json" "$1" "$2" "$3" <<'PYTHON'
+import json, re, sys
+design = json.load(open(sys.argv[1], encoding="utf-8"))
+per = design["twipsPerPixel"]
+window = design["windows"][int(sys.argv[2][4:])]
+name = sys.argv[3]
+places = {c["name"]: c["place"] for c in window["controls"]}
+box = design["statementRow"]["tickBox"]
+for row, (top, _, _) in enumerate(window.get("rows", []), start=1):
+    places["Check%d" % row] = [box["left"], top, box["width"], box["height"]]
+place = places.get(name)
+exec(sys.argv[4])
+PYTHON
+}

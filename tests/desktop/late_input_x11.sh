@@ -29,11 +29,12 @@ tick_all() { # boxes
     for _ in $(seq "$1"); do xdotool key space Tab; done
 }
 
-# Puts the mouse on Next of the open page, whose centre lies 420, 460 pixels into it.
+# Puts the mouse on the middle of Next of the open page.
 point_at_next() { # id
-    local left top
+    local left top x y
     read -r left top _ _ < <(client_geometry "$1")
-    xdotool mousemove $((left + 420)) $((top + 460))
+    read -r x y < <(design_middle Form1 Cmd1)
+    xdotool mousemove $((left + x)) $((top + y))
 }
 
 for kind in clicks space-space return-space; do

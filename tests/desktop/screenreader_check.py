@@ -20,21 +20,27 @@ import os
 import pathlib
 import re
 import importlib.util
+import json
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
-import xml.etree.ElementTree as ET
 
 from checks import fail
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "translations"))
+import catalogues  # noqa: E402  the one reader of the catalogues
 
 # Limits are generous, for a loaded machine; every wait ends as soon as its condition holds.
 LIMIT = 60
 # The desktop's language setting for each language the walk runs in.
-DESKTOP = {"en": "en_US.UTF-8", "ar": "ar_EG.UTF-8"}
-# How many statements each page holds, and how many of page 7's the walk ticks.
-BOXES = [1, 10, 11, 12, 8, 2, 5]
+DESKTOP = {"en": "en_US.UTF-8", "ar": "ar_EG.UTF-8", "it": "it_IT.UTF-8", "pl": "pl_PL.UTF-8",
+           "ru": "ru_RU.UTF-8"}
+# How many statements each page holds, from the tests' record of the design, and how many of
+# page 7's the walk ticks.
+DESIGN = json.loads((pathlib.Path(__file__).resolve().parents[1] / "design.json").read_text())
+BOXES = [len(window["rows"]) for window in DESIGN["windows"][1:8]]
 TICKED_ON_PAGE_7 = 4
 # The object names of the windows and controls, which a user must never hear.
 OBJECT_NAME = re.compile(r"\b(Form|Check|Cmd|Command|Label|Text|Picture)\d+\b")
@@ -56,17 +62,14 @@ def program_texts(folder, language):
     """The program's texts in the language, by (context, English text), and the statements of
     each page in row order, as the catalogues' translator notes place them ("Page 2, row 3: ...").
     English is the source language: its texts are the sources of any catalogue."""
-    catalogue = pathlib.Path(folder) / ("self-rating_%s.ts" % ("ar" if language == "en" else language))
     texts, statements = {}, {}
-    for context in ET.parse(catalogue).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            source = message.findtext("source")
-            text = source if language == "en" else message.findtext("translation")
-            texts[(name, source)] = text
-            place = re.match(r"Page (\d+), row (\d+):", message.findtext("extracomment") or "")
-            if name == "ChecklistPage" and place:
-                statements[(int(place.group(1)), int(place.group(2)))] = text
+    for message in catalogues.catalogue("ar" if language == "en" else language, folder).messages:
+        name, source = message.context, message.source
+        text = source if language == "en" else message.translation
+        texts[(name, source)] = text
+        place = re.match(r"Page (\d+), row (\d+):", message.comment)
+        if name == "ChecklistPage" and place:
+            statements[(int(place.group(1)), int(place.group(2)))] = text
     return texts, statements
 
 

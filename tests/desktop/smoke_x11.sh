@@ -26,41 +26,43 @@ press_into_new_window() { # key previous-window
 }
 
 start=$(await_window)
-expect "$start" "Evaluate yourself" "211 208 312 249"
+expect "$start" "Evaluate yourself" "$(design_client Form0)"
 
 page1=$(press_into_new_window Return "$start") # Get started has the focus
-expect "$page1" "Evaluate yourself" "34 38 459 480"
+expect "$page1" "Evaluate yourself" "$(design_client Form1)"
 
 xdotool key space Tab # tick the one statement, then to Next
 page2=$(press_into_new_window Return "$page1")
-expect "$page2" "Evaluate yourself" "48 38 459 480"
+expect "$page2" "Evaluate yourself" "$(design_client Form2)"
 
 for _ in $(seq 10); do xdotool key Tab; done # nothing ticked: through the boxes to Next
 result=$(press_into_new_window Return "$page2")
-expect "$result" "Your result" "137 69 312 213"
+expect "$result" "Your result" "$(design_client Form8)"
 
-# Again, by mouse: its centre lies 16 + 28, 176 + 12 pixels into the client area.
+# Again, by mouse, at its centre.
 read -r left top _ _ < <(client_geometry "$result")
-xdotool mousemove $((left + 44)) $((top + 188)) click 1
+read -r x y < <(design_middle Form8 Cmd2)
+xdotool mousemove $((left + x)) $((top + y)) click 1
 again=$(await_window "$result")
-expect "$again" "Evaluate yourself" "34 38 459 480"
+expect "$again" "Evaluate yourself" "$(design_client Form1)"
 
-# A pass by mouse: Check1's box and Next's centre, in pixels into the client area.
-click_at() { # id x y
-    local left top
+# A pass by mouse: Check1's box and Next, at their middles.
+click_at() { # id FormN control
+    local left top x y
     read -r left top _ _ < <(client_geometry "$1")
-    xdotool mousemove $((left + $2)) $((top + $3)) click 1
+    read -r x y < <(design_middle "$2" "$3")
+    xdotool mousemove $((left + x)) $((top + y)) click 1
 }
-click_at "$again" 16 48
-click_at "$again" 420 460
+click_at "$again" Form1 Check1
+click_at "$again" Form1 Cmd1
 page2=$(await_window "$again")
-expect "$page2" "Evaluate yourself" "48 38 459 480"
-click_at "$page2" 420 460
+expect "$page2" "Evaluate yourself" "$(design_client Form2)"
+click_at "$page2" Form2 Cmd1
 result=$(await_window "$page2")
-expect "$result" "Your result" "137 69 312 213"
+expect "$result" "Your result" "$(design_client Form8)"
 
 last=$(press_into_new_window Return "$result") # Again has the focus
-expect "$last" "Evaluate yourself" "34 38 459 480"
+expect "$last" "Evaluate yourself" "$(design_client Form1)"
 
 wmctrl -i -c "$last"
 await_exit "its last window closed"

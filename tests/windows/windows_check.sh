@@ -60,16 +60,17 @@ while IFS= read -r file; do
         fail "${file#"$folder"/} needs $dll, which is neither in the folder nor part of Windows"
     done < <(x86_64-w64-mingw32-objdump -p "$file" | awk '/DLL Name:/ { print $3 }')
 done < <(find "$folder" -iname '*.exe' -o -iname '*.dll')
-# Qt's own texts (the level box's menu) in every language the program speaks besides English,
-# where Qt is translated into it (Qt has no Hindi, for one: the menu then stays English, as on
-# the desktop).
+# Qt's own texts (the level box's menu) in every language the program speaks besides English
+# that Qt itself is translated into (Qt has no Hindi, for one).
 catalogues=("$here"/../../translations/self-rating_*.ts)
 [ -f "${catalogues[0]}" ] || fail "no catalogue found in $here/../../translations"
+[ -n "$(find "$qt" -name 'qtbase_*.qm' -print -quit)" ] || fail "no catalogue of Qt's own in $qt"
 for catalogue in "${catalogues[@]}"; do
     language=$(basename "$catalogue" .ts)
     language=${language#self-rating_}
-    [ "$language" = en ] || [ ! -f "/usr/share/qt6/translations/qtbase_$language.qm" ] ||
-        [ -f "$folder/translations/qtbase_$language.qm" ] ||
+    [ "$language" = en ] && continue
+    [ -n "$(find "$qt" -name "qtbase_$language.qm" -print -quit)" ] || continue
+    [ -f "$folder/translations/qtbase_$language.qm" ] ||
         fail "the folder lacks Qt's catalogue for $language (translations/qtbase_$language.qm)"
 done
 ok "the folder needs nothing but itself and Windows, and holds Qt's catalogue for each of the program's languages ($(find "$folder" -type f | wc -l) files)"
@@ -93,6 +94,9 @@ for face in liberation/LiberationSans-Regular liberation/LiberationSans-Bold \
     ln -s "/usr/share/fonts/truetype/$face.ttf" "$work/fonts/"
 done
 ln -s /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$work/fonts/wqy-microhei.ttf"
+for face in NotoSansDevanagari-Regular NotoSansDevanagari-Bold; do
+    ln -s "/usr/share/fonts/truetype/noto/$face.ttf" "$work/fonts/"
+done
 path="$(windows_path "$qt/bin")"
 for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
 # Qt Test writes to the debugger's log rather than to a pipe unless told otherwise.

@@ -5,7 +5,7 @@
 // the end, and Chromium's accessibility tree names every box by its statement with its state,
 // and shows the level.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -20,20 +20,14 @@ const statements = content.split(/constexpr const char \*kPage\d\[\] = \{/).slic
         .map((match) => [...match[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)]
             .map((literal) => JSON.parse(`"${literal[1]}"`)).join("")));
 
-let server;
-let browser;
 let page;
 let user;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-    page = await h.newPage(browser, server.url);
-    await page.addScriptTag({ path: h.axeSource });
-    user = await h.User.of(page);
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
+const t = h.setUp({
+    prepare: async (shared) => {
+        page = await h.newPage(shared.browser, shared.server.url);
+        await page.addScriptTag({ path: h.axeSource });
+        user = await h.User.of(page);
+    },
 });
 
 async function assertNoViolation(what) {

@@ -9,7 +9,7 @@ import { readdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 
 function files(directory, prefix = "") {
@@ -31,13 +31,7 @@ const languages = readdirSync(path.join(path.dirname(fileURLToPath(import.meta.u
     .map((name) => ({ tag: name.replace("_", "-"), faces: name.split("_")[0] }));
 const ownFaces = (file) => /^fonts\/([^/]+)\//.exec(file)?.[1];
 
-let server;
-before(async () => {
-    server = await h.serve();
-});
-after(async () => {
-    server?.stop();
-});
+const t = h.setUp({ browser: false });
 
 describe("size", () => {
     const firstVisits = new Map();
@@ -49,10 +43,10 @@ describe("size", () => {
                 const fetched = new Set();
                 page.on("response", (response) => {
                     const url = new URL(response.url());
-                    fetched.add(url.origin === new URL(server.url).origin
+                    fetched.add(url.origin === new URL(t.server.url).origin
                         ? url.pathname.slice(1) || "index.html" : url.href);
                 });
-                await page.goto(server.url);
+                await page.goto(t.server.url);
                 // Every window drawn, so that each face its texts need is fetched.
                 await h.waitForWindow(page, "Form0");
                 await page.evaluate(() => document.fonts.ready);

@@ -11,7 +11,7 @@ import { cp, mkdtemp, readFile, readdir, rm, stat, utimes, writeFile, appendFile
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 
 const types = {
@@ -61,48 +61,43 @@ async function files(folder, under = "") {
 let work;
 let buildA;
 let buildB;
-let server;
-let browser;
-before(async () => {
-    work = await mkdtemp(path.join(os.tmpdir(), "deploy-"));
-    buildA = path.join(work, "a");
-    buildB = path.join(work, "b");
-    await cp(h.site, buildA, { recursive: true });
-    await cp(h.site, buildB, { recursive: true });
-    // Build B: another style and another script, and so another worker's copy.
-    await appendFile(path.join(buildB, "style.css"), "\n:root { --build: b; }\n");
-    await appendFile(path.join(buildB, "self-rating.js"), "\nself.selfRatingBuild = \"b\";\n");
-    const worker = path.join(buildB, "sw.js");
-    const source = (await readFile(worker, "utf8")).replace(/const CACHE = "(.*?)";/, 'const CACHE = "$1-b";');
-    assert.match(source, /-b";/);
-    await writeFile(worker, source);
-    // Every file of both builds last changed long ago, which makes a browser keep it the longer;
-    // build B's later than build A's, as a build's files carry the time of its commit.
-    for (const [folder, time] of [[buildA, "2020-01-01T00:00:00Z"], [buildB, "2020-06-01T00:00:00Z"]]) {
-        for (const name of await files(folder)) {
-            await utimes(path.join(folder, name), new Date(time), new Date(time));
+const t = h.setUp({
+    serve: serveSwitchable,
+    make: async () => {
+        work = await mkdtemp(path.join(os.tmpdir(), "deploy-"));
+        buildA = path.join(work, "a");
+        buildB = path.join(work, "b");
+        await cp(h.site, buildA, { recursive: true });
+        await cp(h.site, buildB, { recursive: true });
+        // Build B: another style and another script, and so another worker's copy.
+        await appendFile(path.join(buildB, "style.css"), "\n:root { --build: b; }\n");
+        await appendFile(path.join(buildB, "self-rating.js"), "\nself.selfRatingBuild = \"b\";\n");
+        const worker = path.join(buildB, "sw.js");
+        const source = (await readFile(worker, "utf8")).replace(/const CACHE = "(.*?)";/, 'const CACHE = "$1-b";');
+        assert.match(source, /-b";/);
+        await writeFile(worker, source);
+        // Every file of both builds last changed long ago, which makes a browser keep it the longer;
+        // build B's later than build A's, as a build's files carry the time of its commit.
+        for (const [folder, time] of [[buildA, "2020-01-01T00:00:00Z"], [buildB, "2020-06-01T00:00:00Z"]]) {
+            for (const name of await files(folder)) {
+                await utimes(path.join(folder, name), new Date(time), new Date(time));
+            }
         }
-    }
-    server = await serveSwitchable();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.stop();
-    await rm(work, { recursive: true, force: true });
+    },
+    finish: () => rm(work, { recursive: true, force: true }),
 });
 
 describe("a new build on the server", () => {
     it("runs, all of it, by the returning visitor's second load", async () => {
-        const context = await browser.createBrowserContext();
+        const context = await t.browser.createBrowserContext();
         const page = await context.newPage();
         page.setDefaultTimeout(h.limit);
-        server.folder = buildA;
-        await page.goto(server.url);
+        t.server.folder = buildA;
+        await page.goto(t.server.url);
         await h.waitForWindow(page, "Form0");
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
 
-        server.folder = buildB;
+        t.server.folder = buildB;
         // The first load after the deploy may still run the old build, from the worker's copy;
         // it finds the new worker, which fills its copy from the server and then takes over.
         await page.reload();

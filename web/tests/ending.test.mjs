@@ -4,19 +4,10 @@
 // Exit, and closing the open window's frame, end the program; the page says so and offers to
 // start again.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 async function assertEnded(page, user) {
     await h.waitForEnd(page);
@@ -34,7 +25,7 @@ async function assertEnded(page, user) {
 
 describe("ending", () => {
     it("Exit ends the program at once", async () => {
-        const page = await h.newPage(browser, server.url);
+        const page = await h.newPage(t.browser, t.server.url);
         const user = await h.User.of(page);
         await user.goTo("Form8");
         await user.click(h.control("Form8", "Cmd1"));
@@ -59,7 +50,7 @@ describe("ending", () => {
     ];
     for (const [name, type] of keys) {
         it(`${name} on Exit ends the program and no more`, async () => {
-            const page = await h.newPage(browser, server.url);
+            const page = await h.newPage(t.browser, t.server.url);
             const user = await h.User.of(page);
             await user.goTo("Form8");
             await user.press("Tab");
@@ -79,7 +70,7 @@ describe("ending", () => {
 
     for (const window of ["Form0", "Form1", "Form4", "Form7", "Form8"]) {
         it(`closing ${window} from its frame ends the program, with no result`, async () => {
-            const page = await h.newPage(browser, server.url);
+            const page = await h.newPage(t.browser, t.server.url);
             const user = await h.User.of(page);
             if (window !== "Form0") {
                 await user.goTo(window);

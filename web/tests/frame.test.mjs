@@ -4,20 +4,11 @@
 // The frame around each window: minimising leaves the window open, maximising and resizing move
 // and scale no control.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 import { pages, pixels, resultWindow } from "./designs.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 async function assertNoViolation(page, what, { except = [] } = {}) {
     if (!(await page.evaluate(() => "axe" in window))) {
@@ -32,7 +23,7 @@ const visible = (page, window) => page.$eval(`#${window}`, (frame) => !frame.hid
 
 describe("the frame", () => {
     it("minimised, a page stays open with its boxes; its button brings it back with the focus", async () => {
-        const page = await h.newPage(browser, server.url);
+        const page = await h.newPage(t.browser, t.server.url);
         const user = await h.User.of(page);
         await user.goTo("Form2");
         await user.click(h.control("Form2", "Check3"));
@@ -59,7 +50,7 @@ describe("the frame", () => {
     });
 
     it("maximised, the result window fills the page and its controls stay where they were", async () => {
-        const page = await h.newPage(browser, server.url, { width: 1000, height: 700 });
+        const page = await h.newPage(t.browser, t.server.url, { width: 1000, height: 700 });
         const user = await h.User.of(page);
         await user.goTo("Form8");
         await user.click("#Form8 .maximise");
@@ -84,7 +75,7 @@ describe("the frame", () => {
     });
 
     it("resized by its corner, a page cuts off what no longer fits and moves nothing", async () => {
-        const page = await h.newPage(browser, server.url);
+        const page = await h.newPage(t.browser, t.server.url);
         const user = await h.User.of(page);
         await user.goTo("Form4");
         const [right, bottom] = await page.$eval("#Form4 .client", (client) => {

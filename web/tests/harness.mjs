@@ -9,6 +9,7 @@ import { createRequire } from "node:module";
 import { existsSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -82,6 +83,31 @@ export async function withoutShippedWindow(page) {
             .replace(/(<main id="desktop">)[\s\S]*?(<\/main>)/, "$1$2");
         request.respond({ status: 200, contentType: "text/html; charset=utf-8", body });
     });
+}
+
+// What a test file shares: the site served (by serve, given no server of its own), and one
+// browser (unless browser is false) in the given language, started before the file's first test
+// and ended after its last. make, if given, runs before the server starts (to make what it
+// serves); prepare runs once the browser is there, with the same object, for what else the
+// file's tests share (a page that one pass runs through); finish runs after both have ended.
+// The object's server and browser are there from the first test on.
+export function setUp({ browser = true, language, serve: serveSite = serve, make, prepare,
+    finish } = {}) {
+    const shared = {};
+    before(async () => {
+        await make?.(shared);
+        shared.server = await serveSite();
+        if (browser) {
+            shared.browser = await launch({ language });
+        }
+        await prepare?.(shared);
+    });
+    after(async () => {
+        await shared.browser?.close();
+        await shared.server?.stop();
+        await finish?.(shared);
+    });
+    return shared;
 }
 
 export async function newPage(browser, url, viewport = { width: 1600, height: 1200 }) {

@@ -5,22 +5,13 @@
 // of a double-click, keys typed ahead, keys held down. The times of the presses are given
 // exactly (see User in harness.mjs).
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 async function start(window = "Form0") {
-    const page = await h.newPage(browser, server.url);
+    const page = await h.newPage(t.browser, t.server.url);
     const user = await h.User.of(page);
     if (window !== "Form0") {
         await user.goTo(window);
@@ -52,6 +43,28 @@ describe("the double-click rule", () => {
         assert.equal(await h.level(page), "0+");
         await page.close();
     });
+
+    // The interval is the desktop's, 400 ms from press to press, whatever the browser counts:
+    // Chromium numbers both second presses as a double-click's.
+    for (const [gap, double] of [[399, true], [401, false]]) {
+        it(`a second press ${gap} ms after the first ${double ? "is part of a double-click" : "is a click of its own"}`, async () => {
+            const { page, user } = await start("Form1");
+            await user.click(h.control("Form1", "Check1"));
+            const [x, y] = await pointOnBothNexts(page);
+            await user.clickAt(x, y);
+            // The first press's release came 30 ms after it.
+            await user.clickAt(x, y, { after: (gap - 30) / 1000, clickCount: 2 });
+            if (double) {
+                await h.waitForWindow(page, "Form2");
+                assert.deepEqual(await h.windows(page), ["Form2"]);
+                assert.equal(await h.checked(page, "Form2", "Check1"), false);
+                await user.clickAt(x, y);
+            }
+            await h.waitForWindow(page, "Form8");
+            assert.equal(await h.level(page), "0+");
+            await page.close();
+        });
+    }
 
     it("a press soon after but away from the first acts at once", async () => {
         const { page, user } = await start("Form1");
@@ -87,6 +100,22 @@ describe("keys typed ahead", () => {
             await page.close();
         });
     }
+});
+
+describe("a click in a new window", () => {
+    // What counts is the press that acted last: a key right after a click in the window that the
+    // press before opened is meant for that window, and acts there.
+    it("a click on a box of the page Next opened, then Space within the interval: Space acts", async () => {
+        const { page, user } = await start("Form1");
+        await user.click(h.control("Form1", "Check1"));
+        await user.clickTo("Form1", "Cmd1", "Form2");
+        await user.click(h.control("Form2", "Check3"), { after: 0.1 });
+        assert.equal(await h.checked(page, "Form2", "Check3"), true);
+        assert.equal(await h.focused(page), "Check3");
+        await user.press(" ", { after: 0.05 });
+        assert.equal(await h.checked(page, "Form2", "Check3"), false);
+        await page.close();
+    });
 });
 
 describe("held keys", () => {

@@ -4,37 +4,28 @@
 // The browser's languages choose the program's: each language it speaks, Arabic mirrored, and
 // English for one it does not. The texts are held to the same catalogues as the desktop's.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 import { allWindows, pixels } from "./designs.mjs";
 
-const translations = path.join(path.dirname(fileURLToPath(import.meta.url)), "../../translations");
-const entities = { amp: "&", apos: "'", quot: '"', lt: "<", gt: ">" };
-const decode = (text) => text.replace(/&#x([0-9a-f]+);/gi, (_, hex) => String.fromCodePoint(parseInt(hex, 16)))
-    .replace(/&#(\d+);/g, (_, decimal) => String.fromCodePoint(Number(decimal)))
-    .replace(/&(\w+);/g, (_, name) => entities[name]);
-
-// A catalogue's translations by context and source text.
+// Every catalogue as the one reader of the catalogues gives it: its translations by context and
+// source text, and whether the language is written right to left.
+const reader = path.join(path.dirname(fileURLToPath(import.meta.url)), "../../translations/catalogues.py");
+const catalogues = JSON.parse(execFileSync("python3", [reader, "json", "-"], { encoding: "utf8" }));
 function catalogue(language) {
-    const ts = readFileSync(path.join(translations, `self-rating_${language}.ts`), "utf8");
     const texts = new Map();
-    for (const [, context, body] of ts.matchAll(/<context>\s*<name>(.*?)<\/name>([\s\S]*?)<\/context>/g)) {
-        for (const [, source, translation] of body.matchAll(
-            /<source>([\s\S]*?)<\/source>[\s\S]*?<translation>([\s\S]*?)<\/translation>/g)) {
-            texts.set(`${context}\n${decode(source)}`, decode(translation));
+    for (const message of catalogues[language].messages) {
+        if (message.kind === "finished") {
+            texts.set(`${message.context}\n${message.source}`, message.translation);
         }
     }
     return texts;
 }
 
-let server;
-before(async () => {
-    server = await h.serve();
-});
-after(() => server?.stop());
+const t = h.setUp({ browser: false });
 
 // The texts a window shows, by control, and its title.
 function textsOf(page, window) {
@@ -50,7 +41,7 @@ function textsOf(page, window) {
 async function walk(language, check) {
     const browser = await h.launch({ language });
     try {
-        const page = await h.newPage(browser, server.url);
+        const page = await h.newPage(browser, t.server.url);
         const user = await h.User.of(page);
         await check(page, "Form0");
         await user.clickTo("Form0", "Command1", "Form1");
@@ -72,23 +63,24 @@ async function walk(language, check) {
 const contexts = { Form0: "StartWindow", Form8: "ResultWindow" };
 
 describe("languages", () => {
-    // The browser's language, the catalogue, and the language the page then declares.
-    const languages = [["de-DE", "de", "de"], ["ar", "ar", "ar"], ["fr-FR", "fr", "fr"],
-        ["es", "es", "es"], ["pt-BR", "pt_BR", "pt"], ["zh-CN", "zh_CN", "zh"],
-        ["ja-JP", "ja", "ja"], ["ko-KR", "ko", "ko"]];
+    // The browser's language, the catalogue, and the language the page then declares: every
+    // catalogue there is, each under its own name as the browser writes it.
+    const languages = Object.keys(catalogues).filter((file) => file !== "en")
+        .map((file) => [file.replace("_", "-"), file, file.split("_")[0]]);
     for (const [language, file, code] of languages) {
-        it(`${language}: every window in the catalogue's words${code === "ar" ? ", mirrored" : ""}`, async () => {
+        const mirrored = catalogues[file].rightToLeft;
+        it(`${language}: every window in the catalogue's words${mirrored ? ", mirrored" : ""}`, async () => {
             const texts = catalogue(file);
             const english = new Map();
             {
                 const browser = await h.launch({ language: "en-US" });
-                const page = await h.newPage(browser, server.url);
+                const page = await h.newPage(browser, t.server.url);
                 english.set("Form0", await textsOf(page, "Form0"));
                 await browser.close();
             }
             await walk(language, async (page, window) => {
                 assert.equal(await page.$eval("html", (root) => root.lang), code);
-                assert.equal(await page.$eval("html", (root) => root.dir), code === "ar" ? "rtl" : "ltr");
+                assert.equal(await page.$eval("html", (root) => root.dir), mirrored ? "rtl" : "ltr");
                 const shown = await textsOf(page, window);
                 const context = contexts[window] ?? "ChecklistPage";
                 const title = texts.get(`${context}\nEvaluate yourself`) ?? texts.get(`${context}\nYour result`);
@@ -112,10 +104,30 @@ describe("languages", () => {
                 const places = await h.placesOf(page, window);
                 for (const [name, place] of Object.entries(design.controls)) {
                     const [x, y, w, hgt] = place.map(pixels);
-                    const expected = code === "ar" ? [width - x - w, y, w, hgt] : [x, y, w, hgt];
+                    const expected = mirrored ? [width - x - w, y, w, hgt] : [x, y, w, hgt];
                     assert.deepEqual(places[name], expected, `${window} ${name}`);
                 }
             });
+        });
+    }
+
+    // A browser's language with a region or a script: the catalogue of that language where the
+    // script agrees (European Portuguese reads Brazilian Portuguese), English where it does not
+    // (Traditional Chinese).
+    const chosen = [["de-DE", "de"], ["fr-FR", "fr"], ["it-CH", "it"], ["ja-JP", "ja"],
+        ["ko-KR", "ko"], ["pl-PL", "pl"], ["ru-RU", "ru"], ["pt-PT", "pt_BR"], ["zh-TW", "en"]];
+    for (const [language, file] of chosen) {
+        it(`${language} gives ${file === "en" ? "English" : `the ${file} catalogue`}`, async () => {
+            const browser = await h.launch({ language });
+            try {
+                const page = await h.newPage(browser, t.server.url);
+                assert.equal(await page.$eval("html", (root) => root.lang), file.split("_")[0]);
+                const title = file === "en" ? "Evaluate yourself"
+                    : catalogue(file).get("StartWindow\nEvaluate yourself");
+                assert.equal((await textsOf(page, "Form0")).title, title);
+            } finally {
+                await browser.close();
+            }
         });
     }
 

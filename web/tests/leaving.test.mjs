@@ -5,19 +5,10 @@
 // browser's own question whether to leave; on the start window and once the program has ended,
 // the page goes at once. Nothing of the pass is stored.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 // The ways out of the page, each as a user takes it.
 const ways = [
@@ -55,12 +46,12 @@ const states = [
 ];
 
 async function open() {
-    const page = await browser.newPage();
+    const page = await t.browser.newPage();
     page.setDefaultTimeout(h.limit);
     await page.setViewport({ width: 1600, height: 1200 });
     // A page before the program's, for Back to go to.
     await page.goto("about:blank");
-    await page.goto(server.url);
+    await page.goto(t.server.url);
     await h.waitForWindow(page, "Form0");
     return page;
 }

@@ -7,23 +7,14 @@
 // 16-pixel image, the tick boxes are drawn as the desktop's style draws them, and the level reads
 // "4+" in Arabic too. The times of the presses are given exactly (see User in harness.mjs).
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 import { pixels, resultWindow } from "./designs.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 async function openAt(name, viewport) {
-    const page = await h.newPage(browser, server.url, viewport);
+    const page = await h.newPage(t.browser, t.server.url, viewport);
     const user = await h.User.of(page);
     if (name !== "Form0") {
         await user.goTo(name);
@@ -218,7 +209,7 @@ describe("the level in Arabic", () => {
         for (const language of ["en-US", "ar"]) {
             const speaking = await h.launch({ language });
             try {
-                const page = await h.newPage(speaking, server.url);
+                const page = await h.newPage(speaking, t.server.url);
                 const user = await h.User.of(page);
                 await user.goTo("Form7");
                 await user.clickTo("Form7", "Cmd1", "Form8");

@@ -3,23 +3,14 @@
 
 // After one visit the program runs with no network, and the browser can install it.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 describe("offline", () => {
     it("the page offers itself for installing: a manifest with the program's icons", async () => {
-        const page = await h.newPage(browser, server.url);
+        const page = await h.newPage(t.browser, t.server.url);
         const session = await page.createCDPSession();
         const manifest = await session.send("Page.getAppManifest");
         assert.deepEqual(manifest.errors, []);
@@ -33,10 +24,10 @@ describe("offline", () => {
     });
 
     it("with the server gone, the program starts again and runs a whole pass", async () => {
-        const page = await h.newPage(browser, server.url);
+        const page = await h.newPage(t.browser, t.server.url);
         // The worker takes the page over once it has kept every file.
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-        await server.stop();
+        await t.server.stop();
         await page.reload();
         await h.waitForWindow(page, "Form0");
         const user = await h.User.of(page);

@@ -4,24 +4,18 @@
 // The whole outcome table: on every page, every number of ticked boxes, through real clicks,
 // with one window open after each of them.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 import { outcome, pages } from "./designs.mjs";
 
-let server;
-let browser;
 let page;
 let user;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-    page = await h.newPage(browser, server.url);
-    user = await h.User.of(page);
-    await user.clickTo("Form0", "Command1", "Form1");
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
+const t = h.setUp({
+    prepare: async (shared) => {
+        page = await h.newPage(shared.browser, shared.server.url);
+        user = await h.User.of(page);
+        await user.clickTo("Form0", "Command1", "Form1");
+    },
 });
 
 // Which boxes of a page to tick for a total: from the top, or from the bottom on odd totals, so

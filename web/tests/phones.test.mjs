@@ -7,20 +7,11 @@
 // pass by taps, each new window opening scrolled to its top. Short viewports with a mouse keep
 // the designed layout and open each window scrolled to its top too.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 import { allWindows, pixels } from "./designs.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 const design = (window) => allWindows.find((d) => d.name === window);
 
@@ -71,7 +62,7 @@ const phones = [
 describe("phones", () => {
     for (const viewport of phones) {
         it(`${viewport.width}x${viewport.height} by taps: every window laid out for touch, read and tapped comfortably`, async () => {
-            const page = await h.newPage(browser, server.url, viewport);
+            const page = await h.newPage(t.browser, t.server.url, viewport);
             await page.addScriptTag({ path: h.axeSource });
             const user = await h.User.of(page);
             const check = async (window) => {
@@ -123,7 +114,7 @@ describe("phones", () => {
     }
 
     it("laid out for touch, a page keeps its Tab order, and Space ticks the focused box", async () => {
-        const page = await h.newPage(browser, server.url, phones[0]);
+        const page = await h.newPage(t.browser, t.server.url, phones[0]);
         const user = await h.User.of(page);
         await user.tap(h.control("Form0", "Command1"));
         await h.waitForWindow(page, "Form1");
@@ -142,7 +133,7 @@ describe("phones", () => {
     });
 
     it("a tablet keeps every window's designed place", async () => {
-        const page = await h.newPage(browser, server.url,
+        const page = await h.newPage(t.browser, t.server.url,
             { width: 1024, height: 768, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
         const [left, top, width, height] = design("Form0").client.map(pixels);
         assert.deepEqual(await h.placeOf(page, "#Form0 .client"), [left, top, width, height]);
@@ -154,7 +145,7 @@ describe("phones", () => {
 describe("short viewports", () => {
     // 1366x768 at 200 %, with a mouse: the windows as designed, each opening scrolled to its top.
     it("at 200 % on a 1366x768 screen, each window opens scrolled to its top at its designed size", async () => {
-        const page = await h.newPage(browser, server.url, { width: 683, height: 384, deviceScaleFactor: 2 });
+        const page = await h.newPage(t.browser, t.server.url, { width: 683, height: 384, deviceScaleFactor: 2 });
         const user = await h.User.of(page);
         await user.clickTo("Form0", "Command1", "Form1");
         for (let stage = 1; stage <= 7; ++stage) {

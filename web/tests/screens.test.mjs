@@ -5,20 +5,11 @@
 // just enough, first up and left. Phones, where windows are laid out for touch, are
 // phones.test.mjs.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
 import { allWindows, pixels } from "./designs.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 const frameOf = (page, window) => page.$eval(`#${window}`, (frame) => {
     const box = frame.getBoundingClientRect();
@@ -45,7 +36,7 @@ function assertFrame(actual, expected, what) {
 describe("small screens", () => {
     for (const viewport of [{ width: 640, height: 480 }, { width: 800, height: 600 }]) {
         it(`${viewport.width}x${viewport.height}: every window on the screen`, async () => {
-            const page = await h.newPage(browser, server.url, viewport);
+            const page = await h.newPage(t.browser, t.server.url, viewport);
             const user = await h.User.of(page);
             const act = (selector) => user.click(selector);
             const check = async (window) => {
@@ -81,7 +72,7 @@ describe("small screens", () => {
     }
 
     it("a window moves back to its place when the viewport grows again", async () => {
-        const page = await h.newPage(browser, server.url, { width: 400, height: 300 });
+        const page = await h.newPage(t.browser, t.server.url, { width: 400, height: 300 });
         assertFrame(await frameOf(page, "Form0"), expectedFrame("Form0", { width: 400, height: 300 }), "small");
         await page.setViewport({ width: 1600, height: 1200 });
         await page.waitForFunction(() => document.querySelector("#Form0").getBoundingClientRect().left > 200);

@@ -3,23 +3,14 @@
 
 // Every window at its designed place, with the designed focus, Tab order and keys.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
-import { allWindows, pages, pixels } from "./designs.mjs";
+import { allWindows, fontOf, pages, pixels } from "./designs.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await h.serve();
-    browser = await h.launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.stop();
-});
+const t = h.setUp();
 
 async function openAt(name) {
-    const page = await h.newPage(browser, server.url);
+    const page = await h.newPage(t.browser, t.server.url);
     const user = await h.User.of(page);
     if (name !== "Form0") {
         await user.goTo(name);
@@ -64,28 +55,30 @@ describe("every window", () => {
 });
 
 describe("type", () => {
-    // Window, control, and how its text is drawn: size, weight, alignment, colour, face.
-    const looks = [
-        ["Form0", "Label7", "11px", "400", "start", "rgb(0, 0, 0)", "Self-rating Sans"],
-        ["Form0", "Label2", "21px", "400", "start", "rgb(0, 0, 0)", "Self-rating Wide"],
-        ["Form0", "Command1", "11px", "400", "center", "rgb(0, 0, 0)", "Self-rating Sans"],
-        ["Form1", "Label1", "16px", "700", "center", "rgb(0, 0, 0)", "Self-rating Sans"],
-        ["Form1", "Label2", "13px", "400", "start", "rgb(0, 0, 0)", "Self-rating Sans"],
-        ["Form8", "Label2", "18px", "700", "start", "rgb(0, 0, 0)", "Self-rating Sans"],
-        ["Form8", "Text1", "24px", "700", "center", "rgb(255, 0, 0)", "Self-rating Sans"],
-        ["Form8", "Label3", "18px", "700", "center", "rgb(0, 0, 0)", "Self-rating Sans"],
-        ["Form8", "Cmd2", "11px", "400", "center", "rgb(0, 0, 0)", "Self-rating Sans"],
-    ];
+    // Window and control; how its text is drawn (size, weight, alignment, colour, face) comes
+    // from the record of the design.
+    const looks = [["Form0", "Label7"], ["Form0", "Label2"], ["Form0", "Command1"], ["Form1", "Label1"],
+        ["Form1", "Label2"], ["Form8", "Label2"], ["Form8", "Text1"], ["Form8", "Label3"],
+        ["Form8", "Cmd2"]];
+    const designed = (window, name) => {
+        const design = allWindows.find((candidate) => candidate.name === window);
+        const look = design.looks[name];
+        const font = fontOf(design, name);
+        const colour = look.colour ?? [0, 0, 0];
+        const align = look.align ?? "start";
+        return [`${font.pixels}px`, font.bold ? "700" : "400", align, `rgb(${colour.join(", ")})`,
+            font.family];
+    };
     for (const window of ["Form0", "Form1", "Form8"]) {
         it(`${window}: the designs' sizes, weights, alignment, colour and faces`, async () => {
             const { page } = await openAt(window);
-            for (const [, name, size, weight, align, colour, face] of looks.filter(([w]) => w === window)) {
+            for (const [, name] of looks.filter(([w]) => w === window)) {
                 const look = await page.$eval(h.control(window, name), (element) => {
                     const style = getComputedStyle(element);
                     return [style.fontSize, style.fontWeight, style.textAlign, style.color,
                         style.fontFamily.split(",")[0].replaceAll('"', "")];
                 });
-                assert.deepEqual(look, [size, weight, align, colour, face], `${window} ${name}`);
+                assert.deepEqual(look, designed(window, name), `${window} ${name}`);
             }
             // The faces themselves came with the page, not from the system.
             const loaded = await page.evaluate(async () => {

@@ -1,0 +1,429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Close</source>
+        <extracomment>The close box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>Shown in the browser once the user has left the program by Exit or by closing its window.</extracomment>
+        <translation>Il programma è terminato.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>A link under the message that the program has ended; it starts the program anew.</extracomment>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <extracomment>The minimise box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <extracomment>The maximise box in the title bar of each window, as a screen reader names it.</extracomment>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <extracomment>The maximise box of a maximised window, which gives it back its size, as a screen reader names it.</extracomment>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistPage</name>
+    <message>
+        <source>Evaluate yourself</source>
+        <extracomment>Window title of all seven pages.</extracomment>
+        <translation>Valuta il tuo livello</translation>
+    </message>
+    <message>
+        <source>Self-rating Checklist of Speaking Proficiency</source>
+        <extracomment>The heading of every page: one line of 361 px, 16 px Liberation Sans bold (Arial 12 pt), centred.</extracomment>
+        <translation>Scheda di autovalutazione: espressione orale</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Button that ends the page: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <extracomment>Tool tip over the first page&apos;s Next button, a friendly nudge.</extracomment>
+        <translation>Clicca qui!</translation>
+    </message>
+    <message>
+        <source>I can use more than fifty words of the language, each one where it fits.</source>
+        <extracomment>Page 1, row 1: two lines of 297 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So usare più di cinquanta parole della lingua, ciascuna al posto giusto.</translation>
+    </message>
+    <message>
+        <source>I can start a conversation politely and bring it to a polite close.</source>
+        <extracomment>Page 2, row 1: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So avviare una conversazione con cortesia e chiuderla in modo altrettanto cortese.</translation>
+    </message>
+    <message>
+        <source>I can make a selection from a menu and order a simple meal.</source>
+        <extracomment>Page 2, row 2: one line of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So scegliere dal menù e ordinare un pasto semplice.</translation>
+    </message>
+    <message>
+        <source>I can ask and tell the time, the day of the week and the date.</source>
+        <extracomment>Page 2, row 3: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So chiedere e dire l&apos;ora, il giorno della settimana e la data.</translation>
+    </message>
+    <message>
+        <source>I can buy food at a market, and bargain over the price where people do.</source>
+        <extracomment>Page 2, row 4: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So fare la spesa al mercato e contrattare sul prezzo dove si usa.</translation>
+    </message>
+    <message>
+        <source>I can tell someone the way to the station, the post office or a shop.</source>
+        <extracomment>Page 2, row 5: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So indicare a qualcuno la strada per la stazione, la posta o un negozio.</translation>
+    </message>
+    <message>
+        <source>I can get a fair price for a taxi ride or a hotel room.</source>
+        <extracomment>Page 2, row 6: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So ottenere un prezzo giusto per un taxi o una camera d&apos;albergo.</translation>
+    </message>
+    <message>
+        <source>I can introduce a friend to others, and give a short talk about myself.</source>
+        <extracomment>Page 2, row 7: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So presentare qualcuno ad altre persone e parlare brevemente di me.</translation>
+    </message>
+    <message>
+        <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
+        <extracomment>Page 2, row 8: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So rispondere a domande personali sulla mia famiglia, le mie origini, il mio lavoro e la mia età.</translation>
+    </message>
+    <message>
+        <source>I can travel by bus or by train, buying my own ticket.</source>
+        <extracomment>Page 2, row 9: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So viaggiare in autobus o in treno e comprare il biglietto per conto mio.</translation>
+    </message>
+    <message>
+        <source>I could help a newcomer to the country through every one of these situations.</source>
+        <extracomment>Page 2, row 10: two lines of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Potrei aiutare una persona appena arrivata nel paese in&#xa0;ognuna di queste situazioni.</translation>
+    </message>
+    <message>
+        <source>I can talk at length about the weather, my family and the place where I live.</source>
+        <extracomment>Page 3, row 1: two lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So parlare a lungo del tempo, della mia famiglia e del posto in cui vivo.</translation>
+    </message>
+    <message>
+        <source>I can take and pass on simple messages by telephone.</source>
+        <extracomment>Page 3, row 2: one line of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So prendere e riferire semplici messaggi telefonici.</translation>
+    </message>
+    <message>
+        <source>I can tell the story of my life in brief, and talk about my plans.</source>
+        <extracomment>Page 3, row 3: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So raccontare in breve la storia della mia vita e parlare dei&#xa0;miei progetti.</translation>
+    </message>
+    <message>
+        <source>I can describe the work I did recently and what I am doing now as a learner.</source>
+        <extracomment>Page 3, row 4: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So descrivere il lavoro che ho svolto di recente e ciò che faccio ora per&#xa0;imparare la lingua.</translation>
+    </message>
+    <message>
+        <source>I can explain how government is organised in my own country and in this one.</source>
+        <extracomment>Page 3, row 5: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So spiegare come è organizzato lo Stato nel mio paese e in questo.</translation>
+    </message>
+    <message>
+        <source>I can describe the geography of my country and of this one.</source>
+        <extracomment>Page 3, row 6: one line of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So descrivere la geografia del mio paese e di questo.</translation>
+    </message>
+    <message>
+        <source>I can explain what my company or organisation does.</source>
+        <extracomment>Page 3, row 7: one line of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So spiegare di che cosa si occupa la mia azienda o organizzazione.</translation>
+    </message>
+    <message>
+        <source>I could hire someone and agree with them on pay, working hours and duties.</source>
+        <extracomment>Page 3, row 8: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Potrei assumere una persona e concordare con lei paga, orario&#xa0;di&#xa0;lavoro e mansioni.</translation>
+    </message>
+    <message>
+        <source>My pronunciation is always easy to understand.</source>
+        <extracomment>Page 3, row 9: one line of 337 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>La mia pronuncia è sempre facile da capire.</translation>
+    </message>
+    <message>
+        <source>On all these topics native speakers understand me nearly every time, and I understand them, even when they do not slow down for me.</source>
+        <extracomment>Page 3, row 10: three lines of 417 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Su tutti questi argomenti i madrelingua mi capiscono quasi sempre, e io capisco loro, anche quando non rallentano per me.</translation>
+    </message>
+    <message>
+        <source>I could help a newcomer in any of the situations on this page.</source>
+        <extracomment>Page 3, row 11: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Potrei aiutare una persona appena arrivata in qualsiasi situazione di questa pagina.</translation>
+    </message>
+    <message>
+        <source>I use every part of the grammar and avoid none of it.</source>
+        <extracomment>Page 4, row 1: one line of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Uso ogni parte della grammatica e non ne evito nessuna.</translation>
+    </message>
+    <message>
+        <source>I always have the words and the grammar I need to finish a sentence.</source>
+        <extracomment>Page 4, row 2: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Ho sempre le parole e la grammatica che mi servono per concludere una frase.</translation>
+    </message>
+    <message>
+        <source>I speak at a normal speed and seldom hesitate.</source>
+        <extracomment>Page 4, row 3: one line of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Parlo a velocità normale ed esito raramente.</translation>
+    </message>
+    <message>
+        <source>When native speakers draw me into their conversation, I keep up.</source>
+        <extracomment>Page 4, row 4: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Quando dei madrelingua mi coinvolgono nella loro conversazione, tengo il passo.</translation>
+    </message>
+    <message>
+        <source>I understand everything that is said to me over the telephone.</source>
+        <extracomment>Page 4, row 5: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Capisco tutto quello che mi si dice al telefono.</translation>
+    </message>
+    <message>
+        <source>I can take accurate notes while I listen to a talk or a discussion.</source>
+        <extracomment>Page 4, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So prendere appunti precisi mentre ascolto una conferenza o&#xa0;una discussione.</translation>
+    </message>
+    <message>
+        <source>I can speak with confidence to native speakers on a subject from my profession.</source>
+        <extracomment>Page 4, row 7: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So parlare con sicurezza a dei madrelingua di un argomento del mio campo professionale.</translation>
+    </message>
+    <message>
+        <source>I can defend my organisation&apos;s position politely against people who oppose it.</source>
+        <extracomment>Page 4, row 8: two lines of 401 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So difendere con cortesia la posizione della mia organizzazione contro chi vi si oppone.</translation>
+    </message>
+    <message>
+        <source>I can deal with mishaps such as a social blunder, a traffic fine or a burst pipe.</source>
+        <extracomment>Page 4, row 9: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So gestire contrattempi come una gaffe, una multa o la rottura di un tubo.</translation>
+    </message>
+    <message>
+        <source>I can follow native speakers when they discuss current affairs with one another.</source>
+        <extracomment>Page 4, row 10: two lines of 409 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So seguire dei madrelingua quando discutono di attualità tra loro.</translation>
+    </message>
+    <message>
+        <source>I could interpret for a newcomer in any of the situations on this page.</source>
+        <extracomment>Page 4, row 11: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Potrei fare da interprete a una persona appena arrivata in qualsiasi situazione di questa pagina.</translation>
+    </message>
+    <message>
+        <source>I can do my professional work in this language.</source>
+        <extracomment>Page 4, row 12: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So svolgere il mio lavoro in questa lingua.</translation>
+    </message>
+    <message>
+        <source>I almost never make a grammar mistake.</source>
+        <extracomment>Page 5, row 1: one line of 281 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Non faccio quasi mai errori di grammatica.</translation>
+    </message>
+    <message>
+        <source>I can always follow native speakers when they talk among themselves.</source>
+        <extracomment>Page 5, row 2: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Riesco sempre a seguire dei madrelingua quando parlano tra loro.</translation>
+    </message>
+    <message>
+        <source>I understand jokes and plays on words, and I can make them too.</source>
+        <extracomment>Page 5, row 3: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Capisco le battute e i giochi di parole, e so anche farne.</translation>
+    </message>
+    <message>
+        <source>I have exactly the right words for discussions in my professional field.</source>
+        <extracomment>Page 5, row 4: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Ho proprio le parole giuste per discutere di questioni del mio campo professionale.</translation>
+    </message>
+    <message>
+        <source>I know the shared cultural background of the people here thoroughly.</source>
+        <extracomment>Page 5, row 5: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Conosco a fondo il retroterra culturale comune della&#xa0;gente di qui.</translation>
+    </message>
+    <message>
+        <source>I change my way of speaking to suit my listeners and the occasion.</source>
+        <extracomment>Page 5, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Adatto il mio modo di parlare a chi mi ascolta e all&apos;occasione.</translation>
+    </message>
+    <message>
+        <source>I could interpret informally for a visiting dignitary at an event.</source>
+        <extracomment>Page 5, row 7: two lines of 313 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>A un evento potrei fare da interprete, in via informale, a una personalità in visita.</translation>
+    </message>
+    <message>
+        <source>I work as well in this language as I do in English.</source>
+        <extracomment>Page 5, row 8: two lines of 361 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
+        <translation>In questa lingua lavoro bene quanto nella mia lingua madre.</translation>
+    </message>
+    <message>
+        <source>My choice of words and my sense of the culture always carry exactly the meaning I intend.</source>
+        <extracomment>Page 6, row 1: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>La mia scelta delle parole e la mia sensibilità culturale esprimono sempre esattamente ciò che intendo.</translation>
+    </message>
+    <message>
+        <source>People here take me for someone who shares their background and values.</source>
+        <extracomment>Page 6, row 2: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Le persone di qui mi prendono per qualcuno che condivide le loro origini e i loro valori.</translation>
+    </message>
+    <message>
+        <source>Native speakers treat me as one of themselves.</source>
+        <extracomment>Page 7, row 1: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>I madrelingua mi trattano come se fossi dei loro.</translation>
+    </message>
+    <message>
+        <source>At times I feel more at ease in this language than in English.</source>
+        <extracomment>Page 7, row 2: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
+        <translation>A volte mi sento più a mio agio in questa lingua che nella mia lingua madre.</translation>
+    </message>
+    <message>
+        <source>I can do mental arithmetic in this language at full speed.</source>
+        <extracomment>Page 7, row 3: one line of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>So fare calcoli a mente in questa lingua a tutta velocità.</translation>
+    </message>
+    <message>
+        <source>I am fully bilingual and at home in both cultures.</source>
+        <extracomment>Page 7, row 4: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Sono perfettamente bilingue e mi sento a casa in entrambe le culture.</translation>
+    </message>
+    <message>
+        <source>I think of myself as a native speaker.</source>
+        <extracomment>Page 7, row 5: one line of 305 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
+        <translation>Considero questa lingua la mia lingua madre.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>What a screen reader says of each page as it opens, after its title: %1 is the page&apos;s number, %2 the number of pages (7). Shown nowhere.</extracomment>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>LTR for a language written left to right, RTL for one written right to left (Arabic): the windows are laid out in that direction. Where a note names a face that lacks the letters of your script, they are drawn at the same size in DejaVu Sans (Arabic) or WenQuanYi Micro Hei (Chinese).</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>Your result</source>
+        <extracomment>Window title.</extracomment>
+        <translation>Il tuo risultato</translation>
+    </message>
+    <message>
+        <source>At the moment you are at level</source>
+        <extracomment>The sentence runs over three lines: these words, the level (&quot;0&quot; to &quot;5&quot;) in large red type, and the closing words. One line of 289 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), left-aligned.</extracomment>
+        <translation>Al momento sei al livello</translation>
+    </message>
+    <message>
+        <source>Your level</source>
+        <extracomment>What a screen reader says for the box that shows the level.</extracomment>
+        <translation>Il tuo livello</translation>
+    </message>
+    <message>
+        <source>of your foreign language studying</source>
+        <extracomment>The words after the level, ending the sentence: two lines of 233 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), centred.</extracomment>
+        <translation>nello studio della tua lingua straniera</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <extracomment>Button that starts the checklist over: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the program: 57 x 25 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>%1 plus</source>
+        <extracomment>How a screen reader says a plus level: %1 is the level&apos;s digit (&quot;1&quot; for &quot;1+&quot;), followed by the word for &quot;plus&quot;. Heard only, never shown.</extracomment>
+        <translation>%1 più</translation>
+    </message>
+    <message>
+        <source>At the moment you are at level %1 of your foreign language studying.</source>
+        <extracomment>What a screen reader says of the result window as it opens, after its title: the window&apos;s sentence read whole, %1 the level as spoken (&quot;3&quot;, or &quot;3 plus&quot; through the text above). Heard only, never shown.</extracomment>
+        <translation>Al momento sei al livello %1 nello studio della tua lingua straniera.</translation>
+    </message>
+</context>
+<context>
+    <name>StartWindow</name>
+    <message>
+        <source>Evaluate yourself</source>
+        <extracomment>Window title. The same words stand in the checklist pages&apos; title.</extracomment>
+        <translation>Valuta il tuo livello</translation>
+    </message>
+    <message>
+        <source>Emblem</source>
+        <extracomment>What a screen reader says for the small red-and-white picture in each top corner.</extracomment>
+        <translation>Emblema</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <extracomment>Button of 137 x 33 px, 11 px Liberation Sans (MS Sans Serif 8 pt); no access key.</extracomment>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>For learners everywhere</source>
+        <extracomment>Top line, between the two emblems: one line of 152 px, 11 px Liberation Sans.</extracomment>
+        <translation>Per chi impara, ovunque</translation>
+    </message>
+    <message>
+        <source>Brought to you by the</source>
+        <extracomment>The credit sentence runs over three labels, read top to bottom: these opening words (one line of 169 px, 11 px Liberation Sans), the team&apos;s name in large type, and a closing word (33 px). Write the three so that they read as one sentence in your language.</extracomment>
+        <translation>Offerto dal</translation>
+    </message>
+    <message>
+        <source>Self-rating Team</source>
+        <extracomment>The team&apos;s name, the middle of the credit sentence: one line of 241 px in 21 px DejaVu Sans (Verdana 15.75 pt). Keep it, or write it the way your language would.</extracomment>
+        <translation>Self-rating Team</translation>
+    </message>
+    <message>
+        <source>crew.</source>
+        <extracomment>The word that closes the credit sentence, under the team&apos;s name: one line of 33 px, 11 px Liberation Sans, about five letters. Where your language needs no closing word, end the sentence on a full stop.</extracomment>
+        <translation>&amp; co.</translation>
+    </message>
+    <message>
+        <source>Banner: %1</source>
+        <extracomment>What a screen reader says for the banner picture; %1 is its lettering, which stays as drawn, in English.</extracomment>
+        <translation>Banner: %1</translation>
+    </message>
+    <message>
+        <source>Free edition %1</source>
+        <extracomment>%1 is the version number. One line of 105 px, 11 px Liberation Sans, left of the date.</extracomment>
+        <translation>Edizione gratuita %1</translation>
+    </message>
+    <message>
+        <source>Dec 2026</source>
+        <extracomment>Month and year of this edition: one line of 73 px, 11 px Liberation Sans.</extracomment>
+        <translation>dic. 2026</translation>
+    </message>
+    <message>
+        <source>CONTACT</source>
+        <extracomment>One word over the e-mail line, in capitals where the script has them: one line of 57 px, 11 px Liberation Sans.</extracomment>
+        <translation>CONTATTI</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <extracomment>%1 is the e-mail address. One line of 129 px, 11 px Liberation Sans.</extracomment>
+        <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>Start window</source>
+        <extracomment>What a screen reader says of the start window as it opens, after its title. Shown nowhere.</extracomment>
+        <translation>Finestra iniziale</translation>
+    </message>
+</context>
+</TS>

@@ -280,3 +280,20 @@ val BuildFrame(const WindowDesign &design)
     frame.call<void>("appendChild", client);
     return frame;
 }
+
+val ShippedFrame(const WindowDesign &design)
+{
+    const val document = val::global("document");
+    val frame = document.call<val>("getElementById", std::string(design.name));
+    const std::string shipped("data-shipped");
+    if (frame.isNull() || !frame.call<bool>("hasAttribute", shipped))
+        return val::null();
+    const bool sameLanguage = frame.call<std::string>("getAttribute", shipped)
+        == document["documentElement"]["lang"].as<std::string>();
+    frame.call<void>("removeAttribute", shipped);
+    if (!sameLanguage) {
+        frame.call<void>("remove");
+        return val::null();
+    }
+    return frame;
+}

@@ -15,6 +15,12 @@
 // readers, the window's description.
 emscripten::val BuildFrame(const WindowDesign &design);
 
+// The window's frame as the page itself brings it (index.html holds the start window, as the
+// program builds it in English at the designed place), so that it is drawn before the program
+// has come: that frame, where the page has it in the language chosen, now the program's own;
+// null where the page has none, or has it in another language (it is then taken out).
+emscripten::val ShippedFrame(const WindowDesign &design);
+
 emscripten::val CreateElement(const char *tag);
 
 // Shows a window's icon (a file in content/images/) at 16 pixels in the image: its own 16-pixel

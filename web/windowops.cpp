@@ -586,8 +586,12 @@ void OpenWindow(Window window)
         AskBeforeLeaving(true);
     if (!state) {
         state.emplace();
-        state->element = BuildFrame(design);
-        Desktop().call<void>("appendChild", state->element);
+        // The start window comes with the page, painted before the program ran: taken over as is.
+        state->element = ShippedFrame(design);
+        if (state->element.isNull()) {
+            state->element = BuildFrame(design);
+            Desktop().call<void>("appendChild", state->element);
+        }
     } else if (!state->taskButton.isUndefined()) {
         Restore(design.name);
     }

@@ -3,52 +3,106 @@
 
 // Times navigation to the start window painted whole, in headless Chromium from 127.0.0.1 with
 // a cold cache (a fresh browser context for every run), beside a bare page with one button at
-// the place of Get started. "Painted" is the latest render time that the browser's element
-// timing reports for the window's title and every one of its controls (the pictures' images
-// among them; text once its font has come), counted from the start of the navigation.
-// Usage: node bench.mjs SITE [RUNS]
-import { mkdtempSync, rmSync, symlinkSync, copyFileSync, mkdirSync } from "node:fs";
+// the place of Get started and a static floor: the site's own page with its scripts taken out,
+// so that only its HTML, style sheet, fonts and pictures are left (where the page carries the
+// start window, as the site's index.html does). "Painted" is the latest render time that the
+// browser's element timing reports for the window's title and every one of its controls (the
+// pictures' images among them; text once its font has come), counted from the start of the
+// navigation; "ready" is when the program has put the focus into the window, from when on it
+// takes input. Every page is served compressed, as real hosts serve them (bench/web/serve.mjs).
+// Runs take the pages in turn, in an order that rotates from run to run.
+// Usage: node bench.mjs [--runs N] [SITE | NAME=SITE ...]   (RUNS=N also sets the runs)
+import { mkdtempSync, rmSync, symlinkSync, writeFileSync, mkdirSync, readFileSync, readdirSync,
+    copyFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import * as h from "../../web/tests/harness.mjs";
+import { serveCompressed } from "./serve.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = path.resolve(process.argv[2] ?? h.site);
-const runs = Number(process.argv[3] ?? process.env.RUNS ?? 21);
+const argv = process.argv.slice(2);
+let runs = Number(process.env.RUNS ?? 21);
+const sites = [];
+for (let index = 0; index < argv.length; ++index) {
+    if (argv[index] === "--runs") {
+        runs = Number(argv[++index]);
+    } else if (/^\d+$/.test(argv[index])) {
+        runs = Number(argv[index]);
+    } else {
+        const [name, folder] = argv[index].includes("=") ? argv[index].split(/=(.*)/s)
+            : ["program", argv[index]];
+        sites.push({ name, folder: path.resolve(folder) });
+    }
+}
+if (sites.length === 0) {
+    sites.push({ name: "program", folder: path.resolve(h.site) });
+}
 
 const root = mkdtempSync(path.join(os.tmpdir(), "self-rating-bench-"));
-symlinkSync(site, path.join(root, "app"));
+const folders = {};
+for (const [index, site] of sites.entries()) {
+    site.path = `site${index}`;
+    folders[site.path] = site.folder;
+}
 mkdirSync(path.join(root, "bare"));
 copyFileSync(path.join(here, "bare.html"), path.join(root, "bare/index.html"));
+folders.bare = path.join(root, "bare");
+
+// The floor: the last site's page as static HTML, every script out of it, beside its files.
+const floorSite = [...sites].reverse().find((site) =>
+    readFileSync(path.join(site.folder, "index.html"), "utf8").includes('id="Form0"'));
+if (floorSite) {
+    const floor = path.join(root, "floor");
+    mkdirSync(floor);
+    for (const name of readdirSync(floorSite.folder)) {
+        if (name !== "index.html" && !name.startsWith("self-rating.") && name !== "sw.js"
+            && name !== "loader.js") {
+            symlinkSync(path.join(floorSite.folder, name), path.join(floor, name));
+        }
+    }
+    const page = readFileSync(path.join(floorSite.folder, "index.html"), "utf8")
+        .replace(/<script\b[^>]*>[\s\S]*?<\/script>\s*/g, "")
+        .replace(/<link rel="(?:preload|modulepreload)"[^>]*self-rating\.[^>]*>\s*/g, "");
+    writeFileSync(path.join(floor, "index.html"), page);
+    folders.floor = floor;
+}
 
 // Marks what is to be timed as it enters the document, before its first paint, and gathers the
-// render times that the browser reports for it.
+// render times that the browser reports for it, and when the focus first enters a control.
 function watch() {
     window.paintTimes = [];
+    window.readyTime = null;
     new PerformanceObserver((list) => {
         for (const entry of list.getEntries()) {
             window.paintTimes.push(entry.renderTime || entry.loadTime);
         }
     }).observe({ type: "element", buffered: true });
-    new MutationObserver(() => {
+    const mark = () => {
         for (const element of document.querySelectorAll(
             "#Form0 .title, #Form0 .label, #Form0 button[data-control], #Form0 img")) {
             element.setAttribute("elementtiming", "paint");
         }
-    }).observe(document, { childList: true, subtree: true });
+    };
+    new MutationObserver(mark).observe(document, { childList: true, subtree: true });
+    document.addEventListener("focusin", (event) => {
+        if (window.readyTime === null && event.target.closest?.("[data-control]")) {
+            window.readyTime = performance.now();
+        }
+    }, true);
 }
 
-async function paintedAfter(browser, url, expected) {
+async function timed(browser, url, expected, program) {
     const context = await browser.createBrowserContext();
     try {
         const page = await context.newPage();
         await page.setViewport({ width: 1600, height: 1200 });
         await page.evaluateOnNewDocument(watch);
         await page.goto(url, { waitUntil: "load" });
-        await page.waitForFunction((count) => window.paintTimes.length >= count,
-            { timeout: h.limit }, expected);
-        return await page.evaluate(() => Math.max(...window.paintTimes));
+        await page.waitForFunction((count, ready) => window.paintTimes.length >= count
+            && (!ready || window.readyTime !== null), { timeout: h.limit }, expected, program);
+        return await page.evaluate(() => ({
+            painted: Math.max(...window.paintTimes), ready: window.readyTime }));
     } finally {
         await context.close();
     }
@@ -59,25 +113,57 @@ const median = (values) => {
     const middle = Math.floor(sorted.length / 2);
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
+const quartiles = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const at = (share) => sorted[Math.round(share * (sorted.length - 1))];
+    return [at(0.25), at(0.75)];
+};
 
-const server = await h.serve(root);
+const server = await serveCompressed(folders);
 const browser = await h.launch();
+const load = [os.loadavg()[0]];
 try {
     // The start window's title, its nine labels, Get started and the three pictures.
     const programControls = 1 + 8 + 1 + 3;
-    const times = { program: [], bare: [] };
-    // One of each first, not counted: the browser's own start-up.
-    await paintedAfter(browser, `${server.url}app/`, programControls);
-    await paintedAfter(browser, `${server.url}bare/`, 1);
-    for (let run = 0; run < runs; ++run) {
-        times.program.push(await paintedAfter(browser, `${server.url}app/`, programControls));
-        times.bare.push(await paintedAfter(browser, `${server.url}bare/`, 1));
+    const pages = [
+        { name: "bare", path: "bare", expected: 1, program: false },
+        ...(folders.floor ? [{ name: "static floor", path: "floor", expected: programControls,
+            program: false }] : []),
+        ...sites.map((site) => ({ name: site.name, path: site.path, expected: programControls,
+            program: true })),
+    ];
+    for (const page of pages) {
+        page.painted = [];
+        page.ready = [];
+        // One of each first, not counted: the browser's own start-up.
+        await timed(browser, `${server.url}${page.path}/`, page.expected, page.program);
     }
-    const program = median(times.program);
-    const bare = median(times.bare);
-    console.log(`start window painted: median ${program.toFixed(1)} ms over ${runs} runs`);
-    console.log(`bare page painted:    median ${bare.toFixed(1)} ms over ${runs} runs`);
-    console.log(`ratio: ${(program / bare).toFixed(2)}`);
+    for (let run = 0; run < runs; ++run) {
+        for (let turn = 0; turn < pages.length; ++turn) {
+            const page = pages[(run + turn) % pages.length];
+            const { painted, ready } = await timed(browser, `${server.url}${page.path}/`,
+                page.expected, page.program);
+            page.painted.push(painted);
+            if (page.program) {
+                page.ready.push(ready);
+            }
+        }
+    }
+    load.push(os.loadavg()[0]);
+    const bare = median(pages[0].painted);
+    const floor = folders.floor ? median(pages[1].painted) : null;
+    console.log(`${runs} runs of each page, interleaved; load average ${load[0].toFixed(1)} at the`
+        + ` start and ${load[1].toFixed(1)} at the end, on ${os.cpus().length} cores`);
+    console.log("| page | painted (median) | quartiles | ratio to bare |"
+        + (floor ? " ratio to floor |" : "") + " ready (median) |");
+    console.log("|---|---|---|---|" + (floor ? "---|" : "") + "---|");
+    for (const page of pages) {
+        const painted = median(page.painted);
+        const [low, high] = quartiles(page.painted);
+        console.log(`| ${page.name} | ${painted.toFixed(1)} ms | ${low.toFixed(1)}–${high.toFixed(1)} ms`
+            + ` | ${(painted / bare).toFixed(2)} |` + (floor ? ` ${(painted / floor).toFixed(2)} |` : "")
+            + ` ${page.program ? median(page.ready).toFixed(1) + " ms" : "–"} |`);
+    }
 } finally {
     await browser.close();
     await server.stop();

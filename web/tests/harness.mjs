@@ -68,6 +68,23 @@ export async function launch({ language = "en-US" } = {}) {
     });
 }
 
+// The page as it would be without the start window that index.html brings: the program then
+// builds its own, as it does every other window.
+export async function withoutShippedWindow(page) {
+    await page.setRequestInterception(true);
+    page.on("request", async (request) => {
+        const url = new URL(request.url());
+        if (request.resourceType() !== "document" || !url.pathname.endsWith("/")) {
+            request.continue();
+            return;
+        }
+        const response = await fetch(url);
+        const body = (await response.text())
+            .replace(/(<main id="desktop">)[\s\S]*?(<\/main>)/, "$1$2");
+        request.respond({ status: 200, contentType: "text/html; charset=utf-8", body });
+    });
+}
+
 // What a test file shares: the site served (by serve, given no server of its own), and one
 // browser (unless browser is false) in the given language, started before the file's first test
 // and ended after its last. make, if given, runs before the server starts (to make what it

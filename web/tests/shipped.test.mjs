@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Self-rating Team
+// SPDX-License-Identifier: MIT
+
+// The start window comes with the page (index.html), drawn before the program has come, and the
+// program takes that very window over: once it runs, the page is exactly what it would be had
+// the program built the window itself, in every language and layout, and in a language other
+// than English the page's English window is gone.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import * as h from "./harness.mjs";
+
+// Notes the window that the page itself brings, as the parser puts it in.
+function noteShipped() {
+    new MutationObserver(() => {
+        const frame = document.querySelector("[data-shipped]");
+        if (frame) {
+            frame.cameWithPage = true;
+        }
+    }).observe(document, { childList: true, subtree: true });
+}
+
+const cases = [
+    { language: "en-US", viewport: { width: 1600, height: 1200 }, adopted: true },
+    { language: "en-US", viewport: { width: 800, height: 600 }, adopted: true },
+    { language: "en-US", viewport: { width: 390, height: 844, hasTouch: true, isMobile: true }, adopted: true },
+    { language: "en-US", viewport: { width: 844, height: 390, hasTouch: true, isMobile: true }, adopted: true },
+    { language: "de-DE", viewport: { width: 1600, height: 1200 }, adopted: false },
+    { language: "ar", viewport: { width: 1600, height: 1200 }, adopted: false },
+    { language: "zh-CN", viewport: { width: 390, height: 844, hasTouch: true, isMobile: true }, adopted: false },
+];
+
+let server;
+before(async () => {
+    server = await h.serve();
+});
+after(async () => {
+    await server?.stop();
+});
+
+async function startWindow(browser, viewport, shipped) {
+    const page = await browser.newPage();
+    page.setDefaultTimeout(h.limit);
+    await page.setViewport(viewport);
+    if (shipped) {
+        await page.evaluateOnNewDocument(noteShipped);
+    } else {
+        await h.withoutShippedWindow(page);
+    }
+    await page.goto(server.url);
+    await h.waitForWindow(page, "Form0");
+    const seen = await page.evaluate(() => ({
+        desktop: document.getElementById("desktop").outerHTML,
+        cameWithPage: document.getElementById("Form0").cameWithPage === true,
+        focus: document.activeElement.id,
+        title: document.title,
+        lang: document.documentElement.lang,
+    }));
+    await page.close();
+    return seen;
+}
+
+describe("the start window that comes with the page", () => {
+    for (const { language, viewport, adopted } of cases) {
+        it(`is the program's own in ${language} at ${viewport.width}×${viewport.height}`, async () => {
+            const browser = await h.launch({ language });
+            try {
+                const built = await startWindow(browser, viewport, false);
+                const shipped = await startWindow(browser, viewport, true);
+                assert.equal(shipped.desktop, built.desktop);
+                assert.equal(shipped.focus, built.focus);
+                assert.equal(shipped.title, built.title);
+                assert.equal(shipped.lang, built.lang);
+                // Taken over where it is in the language chosen, rather than built a second time.
+                assert.equal(shipped.cameWithPage, adopted);
+            } finally {
+                await browser.close();
+            }
+        });
+    }
+});

@@ -61,7 +61,7 @@ void PagesTest::cleanup()
 void PagesTest::design()
 {
     QFETCH(int, page);
-    const WindowDesign &design = DesignOfPage(page);
+    const RecordedWindow &design = DesignOfPage(page);
     QWidget *window = OpenPage(page);
     QVERIFY(window);
 
@@ -74,7 +74,7 @@ void PagesTest::design()
     auto *heading = Find<QLabel>(window, "Label1");
     QVERIFY(heading);
     QCOMPARE(heading->geometry(), DesignPixels(DesignOfControl(page, "Label1")));
-    const ControlDesign &headingDesign = DesignOfControl(page, "Label1");
+    const RecordedControl &headingDesign = DesignOfControl(page, "Label1");
     QCOMPARE(heading->text(), headingDesign.text);
     QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(QFontInfo(heading->font()).family(), headingDesign.font.family);
@@ -82,7 +82,7 @@ void PagesTest::design()
     QCOMPARE(QFontInfo(heading->font()).bold(), headingDesign.font.bold);
 
     for (int row = 1; row <= std::ssize(design.rows); ++row) {
-        const RowDesign &r = design.rows[row - 1];
+        const RecordedRow &r = design.rows[row - 1];
         auto *box = Find<QCheckBox>(window, qPrintable(Name("Check", row)));
         QVERIFY2(box, qPrintable(Name("Check", row)));
         QCOMPARE(box->geometry(), TickBoxDesignPixels(r));

@@ -72,7 +72,7 @@ void ResultWindowTest::design()
              LabelDesign {"Label2", Qt::AlignLeft},
              LabelDesign {"Label3", Qt::AlignHCenter},
          }) {
-        const ControlDesign &designed = DesignOfControl(8, design.name);
+        const RecordedControl &designed = DesignOfControl(8, design.name);
         auto *label = Find<QLabel>(window, design.name);
         QVERIFY2(label, design.name);
         QCOMPARE(label->geometry(), DesignPixels(designed));
@@ -90,7 +90,7 @@ void ResultWindowTest::design()
     QVERIFY(level);
     QCOMPARE(level->geometry(), DesignPixels(DesignOfControl(8, "Text1")));
     QCOMPARE(level->alignment(), Qt::AlignCenter);
-    const FontDesign &levelFont = DesignOfControl(8, "Text1").font;
+    const RecordedFont &levelFont = DesignOfControl(8, "Text1").font;
     QCOMPARE(QFontInfo(level->font()).family(), levelFont.family);
     QCOMPARE(QFontInfo(level->font()).pixelSize(), levelFont.pixels);
     QCOMPARE(QFontInfo(level->font()).bold(), levelFont.bold);
@@ -102,7 +102,7 @@ void ResultWindowTest::design()
     QCOMPARE(level->maxLength(), 32767); // as long as a line edit can hold
 
     for (const char *name : {"Cmd2", "Cmd1"}) {
-        const ControlDesign &design = DesignOfControl(8, name);
+        const RecordedControl &design = DesignOfControl(8, name);
         auto *button = Find<QPushButton>(window, name);
         QVERIFY2(button, name);
         QCOMPARE(button->geometry(), DesignPixels(design));

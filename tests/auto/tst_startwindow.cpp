@@ -50,7 +50,7 @@ void StartWindowTest::cleanup()
 
 void StartWindowTest::design()
 {
-    const WindowDesign &design = DesignOfWindow(0);
+    const RecordedWindow &design = DesignOfWindow(0);
     QWidget *window = OpenStart();
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("Form0"));
@@ -65,7 +65,7 @@ void StartWindowTest::design()
     const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QCOMPARE(children.size(), std::ssize(design.controls));
     for (qsizetype index = 0; index < children.size(); ++index) {
-        const ControlDesign &control = design.controls[index];
+        const RecordedControl &control = design.controls[index];
         // Made top to bottom, so each overlapping box lies over the one above it.
         QCOMPARE(children[index]->objectName(), control.name);
         QCOMPARE(children[index]->metaObject()->className(), control.kind);
@@ -77,7 +77,7 @@ void StartWindowTest::design()
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         const QFontInfo font(label->font());
-        const FontDesign &designed = DesignOfControl(0, name).font;
+        const RecordedFont &designed = DesignOfControl(0, name).font;
         QCOMPARE(font.family(), designed.family);
         QCOMPARE(font.pixelSize(), designed.pixels);
         QCOMPARE(font.bold(), designed.bold);

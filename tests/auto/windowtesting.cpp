@@ -5,10 +5,10 @@
 
 #include "desktop/fontsubstitutes.h"
 #include "desktop/setup.h"
+#include "desktop/windowbuilder.h"
 #include "flow/sequence.h"
 #include "rating/ratestage.h"
 #include "rules/linepitch.h"
-#include "desktop/windowbuilder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,11 +37,11 @@ namespace {
 // The record of the designs, as tests/design.json holds it (compiled in as a resource).
 struct Record
 {
-    QList<WindowDesign> windows;
+    QList<RecordedWindow> windows;
     QList<QStringList> outcomes;
     QRect tickBox; // a row's tick box, at the row's top
     int statementLeft = 0;
-    FontDesign statementFont;
+    RecordedFont statementFont;
 };
 
 const char *ClassOf(const QString &kind)
@@ -71,7 +71,8 @@ QStringList Texts(const QJsonValue &value)
     return texts;
 }
 
-FontDesign FontOf(const QJsonValue &value, const QJsonObject &faces, const FontDesign &otherwise)
+RecordedFont FontOf(const QJsonValue &value, const QJsonObject &faces,
+                    const RecordedFont &otherwise)
 {
     if (!value.isObject())
         return otherwise;
@@ -80,7 +81,8 @@ FontDesign FontOf(const QJsonValue &value, const QJsonObject &faces, const FontD
                 .toObject()
                 .value(QLatin1String("desktop"))
                 .toString(),
-            font.value(QLatin1String("pixels")).toInt(), font.value(QLatin1String("bold")).toBool()};
+            font.value(QLatin1String("pixels")).toInt(),
+            font.value(QLatin1String("bold")).toBool()};
 }
 
 Record ReadRecord()
@@ -97,7 +99,7 @@ Record ReadRecord()
     Record record;
     for (const QJsonValue &entry : root.value(QLatin1String("windows")).toArray()) {
         const QJsonObject window = entry.toObject();
-        WindowDesign design;
+        RecordedWindow design;
         const QList<int> client = Numbers(window.value(QLatin1String("client")));
         design.left = client.value(0);
         design.top = client.value(1);
@@ -108,7 +110,7 @@ Record ReadRecord()
         for (const QJsonValue &item : window.value(QLatin1String("controls")).toArray()) {
             const QJsonObject control = item.toObject();
             const QList<int> place = Numbers(control.value(QLatin1String("place")));
-            design.controls << ControlDesign {
+            design.controls << RecordedControl {
                 control.value(QLatin1String("name")).toString(),
                 ClassOf(control.value(QLatin1String("kind")).toString()),
                 place.value(0),
@@ -120,7 +122,7 @@ Record ReadRecord()
         }
         for (const QJsonValue &item : window.value(QLatin1String("rows")).toArray()) {
             const QList<int> row = Numbers(item);
-            design.rows << RowDesign {row.value(0), row.value(1), row.value(2)};
+            design.rows << RecordedRow {row.value(0), row.value(1), row.value(2)};
         }
         design.tabOrder = Texts(window.value(QLatin1String("tabOrder")));
         record.windows << design;
@@ -450,15 +452,15 @@ QString FocusName()
     return focus ? focus->objectName() : QStringLiteral("(none)");
 }
 
-const WindowDesign &DesignOfWindow(int form)
+const RecordedWindow &DesignOfWindow(int form)
 {
     return TheRecord().windows[form];
 }
 
-const ControlDesign &DesignOfControl(int form, const char *name)
+const RecordedControl &DesignOfControl(int form, const char *name)
 {
-    const WindowDesign &window = DesignOfWindow(form);
-    for (const ControlDesign &control : window.controls) {
+    const RecordedWindow &window = DesignOfWindow(form);
+    for (const RecordedControl &control : window.controls) {
         if (control.name == QLatin1String(name))
             return control;
     }
@@ -469,33 +471,33 @@ const ControlDesign &DesignOfControl(int form, const char *name)
     return window.controls.front();
 }
 
-const WindowDesign &DesignOfPage(int page)
+const RecordedWindow &DesignOfPage(int page)
 {
     return DesignOfWindow(page);
 }
 
-QRect TickBoxDesignPixels(const RowDesign &row)
+QRect TickBoxDesignPixels(const RecordedRow &row)
 {
     const QRect &box = TheRecord().tickBox;
     return DesignPixels(box.left(), row.top, box.width(), box.height());
 }
 
-QRect StatementDesignPixels(const RowDesign &row)
+QRect StatementDesignPixels(const RecordedRow &row)
 {
     return DesignPixels(TheRecord().statementLeft, row.top, row.width, row.height);
 }
 
-const FontDesign &StatementFontDesign()
+const RecordedFont &StatementFontDesign()
 {
     return TheRecord().statementFont;
 }
 
-QRect DesignPixels(const WindowDesign &design)
+QRect DesignPixels(const RecordedWindow &design)
 {
     return DesignPixels(design.left, design.top, design.width, design.height);
 }
 
-QRect DesignPixels(const ControlDesign &design)
+QRect DesignPixels(const RecordedControl &design)
 {
     return DesignPixels(design.left, design.top, design.width, design.height);
 }
@@ -509,10 +511,10 @@ QString OutcomeOf(int page, int ticked)
 {
     const QStringList &outcomes = TheRecord().outcomes[page - 1];
     if (ticked < 0 || ticked >= outcomes.size()) {
-        QTest::qFail(qPrintable(QStringLiteral("page %1 has no outcome for %2 ticked")
-                                    .arg(page)
-                                    .arg(ticked)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("page %1 has no outcome for %2 ticked").arg(page).arg(ticked)),
+            __FILE__, __LINE__);
         return QString();
     }
     return outcomes[ticked];
@@ -602,8 +604,8 @@ QString InkOutsideTheBox(const QLabel *label)
     twin->setContentsMargins(margin, margin, margin, margin);
     const QImage image = twin->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
-    const QRect inside(qRound(margin * ratio), qRound(margin * ratio),
-                       qRound(box.width() * ratio), qRound(box.height() * ratio));
+    const QRect inside(qRound(margin * ratio), qRound(margin * ratio), qRound(box.width() * ratio),
+                       qRound(box.height() * ratio));
     QRect outside;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QPoint>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -149,54 +149,54 @@ QString FocusName();
 // tests/design.json, which the browser's tests read too. It is kept apart from the program's
 // tables on purpose: the windows are held against it, so a fault in the program's tables shows
 // instead of being copied into the tests. Places are in twips.
-struct FontDesign
+struct RecordedFont
 {
     QString family; // the face the desktop shows for the design's face
     int pixels = 0;
     bool bold = false;
 };
-struct ControlDesign
+struct RecordedControl
 {
     QString name;
     const char *kind = ""; // the control's class
     int left = 0, top = 0, width = 0, height = 0;
     QString text; // a caption or a fixed text the design gives; empty where it gives none
-    FontDesign font; // the window's, unless the design gives the control its own
+    RecordedFont font; // the window's, unless the design gives the control its own
 };
 // A checklist page's statement row: tick box CheckN stands at its top, and statement LabelN+1
 // beside it (TickBoxDesignPixels, StatementDesignPixels).
-struct RowDesign
+struct RecordedRow
 {
     int top = 0, width = 0, height = 0;
 };
-struct WindowDesign
+struct RecordedWindow
 {
     int left = 0, top = 0, width = 0, height = 0;
     QString title;
-    FontDesign font;
+    RecordedFont font;
     // The start window's controls in the order they are made, top to bottom, so that each
     // overlapping box lies over the one above it; a page's heading and Next (its rows apart);
     // the result window's controls.
-    QList<ControlDesign> controls;
-    QList<RowDesign> rows; // checklist pages only
+    QList<RecordedControl> controls;
+    QList<RecordedRow> rows; // checklist pages only
     QStringList tabOrder; // the controls that Tab runs through, from the one focused first
 };
 
 // The design of Form0 to Form8, and of one of its controls by name (a name the design lacks
 // fails the running test and gives the window's first control).
-const WindowDesign &DesignOfWindow(int form);
-const ControlDesign &DesignOfControl(int form, const char *name);
+const RecordedWindow &DesignOfWindow(int form);
+const RecordedControl &DesignOfControl(int form, const char *name);
 // The design of checklist page 1 to 7: DesignOfWindow(page).
-const WindowDesign &DesignOfPage(int page);
+const RecordedWindow &DesignOfPage(int page);
 // A page's row: where its tick box stands, and where its statement does.
-QRect TickBoxDesignPixels(const RowDesign &row);
-QRect StatementDesignPixels(const RowDesign &row);
+QRect TickBoxDesignPixels(const RecordedRow &row);
+QRect StatementDesignPixels(const RecordedRow &row);
 // What the statements are drawn in.
-const FontDesign &StatementFontDesign();
+const RecordedFont &StatementFontDesign();
 
 // A window's client area on the screen, and a control's place in its window, in logical pixels.
-QRect DesignPixels(const WindowDesign &design);
-QRect DesignPixels(const ControlDesign &design);
+QRect DesignPixels(const RecordedWindow &design);
+QRect DesignPixels(const RecordedControl &design);
 
 // How many statements page 1 to 7 holds, from that record.
 int StatementCount(int page);

@@ -30,6 +30,7 @@ int main()
                                     std::string("Self-rating Chinese"),
                                     "url(\"" + std::string(face) + "\")", descriptors));
     }
+    PutThreshold();
     ListenToInput();
     WireButtons(ButtonWirings());
     StartUp();

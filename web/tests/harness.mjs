@@ -92,7 +92,7 @@ export async function waitForWindow(page, name) {
 
 export async function waitForEnd(page) {
     await page.waitForFunction(() => document.querySelectorAll("[data-window]").length === 0
-        && document.querySelector(".ended a") !== null, { timeout: limit });
+        && document.querySelector(".ended button") !== null, { timeout: limit });
 }
 
 export function control(window, name) {

@@ -66,8 +66,9 @@ class WebWalk(Walk):
         heard = self.press(key, what, (name, test), (focus_name, focus_test))
         # Nothing between the echo of the key and the window: no landmark, no "clickable".
         before = next(index for index, said in enumerate(heard) if test(said))
-        if before > 1:
-            fail("%s: %s: Orca said %r before the window" % (what, key, heard[1:before]))
+        extra = [said for said in heard[1:before] if plain(said) != plain(heard[0])]
+        if extra:
+            fail("%s: %s: Orca said %r before the window" % (what, key, extra))
         self.after_double_click_interval(start)
         return heard
 

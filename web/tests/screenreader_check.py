@@ -66,7 +66,10 @@ class WebWalk(Walk):
         heard = self.press(key, what, (name, test), (focus_name, focus_test))
         # Nothing between the echo of the key and the window: no landmark, no "clickable".
         before = next(index for index, said in enumerate(heard) if test(said))
-        extra = [said for said in heard[1:before] if plain(said) != plain(heard[0])]
+        # Orca logs the echo of a key with a space at its end; what comes before it was still
+        # being said of the key before.
+        echoes = [index for index, said in enumerate(heard[:before]) if said.endswith(" ")]
+        extra = heard[echoes[-1] + 1 if echoes else 0:before]
         if extra:
             fail("%s: %s: Orca said %r before the window" % (what, key, extra))
         self.after_double_click_interval(start)

@@ -34,6 +34,7 @@ int main()
         if (face.boldPath)
             add(face.boldPath, "bold");
     }
+    PutThreshold();
     ListenToInput();
     WireButtons(ButtonWirings());
     StartUp();

@@ -41,33 +41,14 @@ void SetPageTitle(const std::string &title)
     val::global("document").set("title", title);
 }
 
-void FocusDesktop()
+void PutThreshold()
 {
-    val desktop = Desktop();
-    desktop.set("tabIndex", -1);
-    val options = val::object();
-    options.set("preventScroll", true);
-    desktop.call<void>("focus", options);
-}
-
-void FocusOnceTold(const std::string &id)
-{
-    // Two frames (emscripten's $0 is the first argument): the browser has then told the screen reader that the focus is on the page,
-    // and tells it of the new focus as a move into the window.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
-    EM_ASM(
-        {
-            const id = UTF8ToString($0);
-            requestAnimationFrame(() => requestAnimationFrame(() => {
-                const desktop = document.getElementById("desktop");
-                const element = document.getElementById(id);
-                if (element && document.activeElement === desktop)
-                    element.focus();
-            }));
-        },
-        id.c_str());
-#pragma clang diagnostic pop
+    val threshold = val::global("document").call<val>("createElement", std::string("div"));
+    threshold.set("id", std::string("threshold"));
+    // Focusable, so that the browser shows it to a screen reader although it is empty; it is not
+    // in the Tab order, and nothing ever gives it the focus.
+    threshold.set("tabIndex", -1);
+    Desktop().call<void>("prepend", threshold);
 }
 
 void AskBeforeLeaving(bool ask)
@@ -96,21 +77,33 @@ void ShowEnded()
     val document = val::global("document");
     val notice = document.call<val>("createElement", std::string("div"));
     notice.set("className", std::string("ended"));
-    // Told as the program's last window: its message, then the link that has the focus.
+    // Told as the program's last window: its message, then the button that has the focus.
     notice.call<void>("setAttribute", std::string("role"), std::string("dialog"));
     notice.call<void>("setAttribute", std::string("aria-labelledby"), std::string("ended"));
     val message = document.call<val>("createElement", std::string("h1"));
     message.set("textContent", PageText(PageTextId::Ended));
     message.set("id", std::string("ended"));
-    val again = document.call<val>("createElement", std::string("a"));
-    again.set("href", std::string("./"));
+    // A button, not a link: a screen reader reads a link that takes the focus as its line
+    // alone, and a button as a control in the window it lies in, the window's name first.
+    val again = document.call<val>("createElement", std::string("button"));
+    again.set("type", std::string("button"));
     again.set("textContent", PageText(PageTextId::StartAgain));
     notice.call<void>("appendChild", message);
     notice.call<void>("appendChild", again);
     again.set("id", std::string("start-again"));
     AskBeforeLeaving(false);
-    FocusDesktop();
-    Desktop().call<void>("replaceChildren", notice);
+    // In place of the windows and the task bar, after the threshold (PutThreshold).
+    val desktop = Desktop();
+    desktop.call<void>("replaceChildren", document.call<val>("getElementById",
+                                                             std::string("threshold")));
+    desktop.call<void>("appendChild", notice);
     document.set("title", PageText(PageTextId::Ended));
-    FocusOnceTold("start-again");
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+    EM_ASM({
+        const again = document.getElementById("start-again");
+        again.addEventListener("click", () => location.assign("./"));
+        again.focus({preventScroll : true});
+    });
+#pragma clang diagnostic pop
 }

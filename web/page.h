@@ -17,13 +17,13 @@ std::string PageText(PageTextId text);
 // Where the windows stand: the whole viewport, its top-left corner the screen's.
 emscripten::val Desktop();
 
-// Moves the focus to the page around the windows, out of a window that is about to go.
-void FocusDesktop();
-
-// Gives the focus to the element with the id once the browser has told a screen reader that the
-// focus is on the page (FocusDesktop), unless the user has put it elsewhere by then: the screen
-// reader then says the window that the element lies in, its title and description, before it.
-void FocusOnceTold(const std::string &id);
+// Puts the threshold before every window in the page: an empty spot that a screen reader can
+// rest on, outside every window. When the window that holds the focus goes, the screen reader
+// looks for a place to stand from the start of the page and stands there, not in the window that
+// takes its place; it then tells the focus that lands in the new window as a move into a window,
+// its title and description first, as it tells a window that opens on the desktop. At the first
+// load it starts reading there too, and so tells the start window the same way.
+void PutThreshold();
 
 // The browser's tab shows the open window's title.
 void SetPageTitle(const std::string &title);
@@ -32,5 +32,5 @@ void SetPageTitle(const std::string &title);
 // whether to leave: from the first step of a pass until the program ends.
 void AskBeforeLeaving(bool ask);
 
-// Says plainly that the program has ended, with a link that starts it again.
+// Says plainly that the program has ended, with a button that starts it again and has the focus.
 void ShowEnded();

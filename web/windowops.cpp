@@ -3,8 +3,8 @@
 
 // The window operations in the browser: each window is a frame in the page with real controls
 // (web/frame.cpp), built from the same designs as the desktop's windows. Every press and key
-// reaches the program here first, in the capture phase at the document, so that input aimed at
-// one window never acts in the window that opens in its place.
+// reaches the program here first, in the capture phase at the page's window, so that input aimed
+// at one window never acts in the window that opens in its place.
 
 #include "flow/windowops.h"
 
@@ -564,12 +564,16 @@ EMSCRIPTEN_BINDINGS(selfrating)
 
 void ListenToInput()
 {
+    // On the browser's window object rather than on the document: the browser tells a screen
+    // reader that everything inside an element that listens for clicks is "clickable", and the
+    // window object is no element.
     const val listener = val::module_property("onEvent");
+    val view = val::global("window");
     for (const char *type : {"pointerdown", "mousedown", "pointermove", "pointerup", "mouseup",
                              "pointercancel", "click", "dblclick", "keydown", "keyup", "focusin"}) {
-        Document().call<void>("addEventListener", std::string(type), listener, true);
+        view.call<void>("addEventListener", std::string(type), listener, true);
     }
-    val::global("window").call<void>("addEventListener", std::string("resize"), listener);
+    view.call<void>("addEventListener", std::string("resize"), listener);
 }
 
 void WireButtons(std::span<const ButtonWiring> wirings)
@@ -596,15 +600,9 @@ void OpenWindow(Window window)
         Restore(design.name);
     }
     Fit(window, true);
-    val first = ControlElement(window, design.tabOrder.front());
-    if (Document()["activeElement"].call<bool>("closest", std::string("[data-window]"))) {
-        first.call<void>("focus", FocusWithoutScrolling());
-    } else {
-        // Opened from no window, or in place of one that has gone: the focus moves into it from
-        // the page, so that a screen reader says which window it is before the control.
-        FocusDesktop();
-        FocusOnceTold(first["id"].as<std::string>());
-    }
+    // In the same task as the window it takes the place of goes: a screen reader hears of one
+    // move of the focus, into this window from the threshold (PutThreshold).
+    ControlElement(window, design.tabOrder.front()).call<void>("focus", FocusWithoutScrolling());
     SetPageTitle(Translate(design.context, design.title));
 }
 
@@ -612,11 +610,6 @@ void CloseWindow(Window window)
 {
     std::optional<OpenWindowState> &state = g_openWindows[static_cast<std::size_t>(window)];
     if (state) {
-        // The focus leaves the window for the page around it before the window goes: a screen
-        // reader then tells the next window it lands in with its title and description, as it
-        // tells a window that opens on the desktop, rather than dropping all but the control.
-        if (state->element.call<bool>("contains", Document()["activeElement"]))
-            FocusDesktop();
         RemoveTaskButton(*state);
         state->element.call<void>("remove");
         state.reset();

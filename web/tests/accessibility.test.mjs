@@ -100,7 +100,7 @@ describe("accessibility", () => {
     });
 
     it("a pass by the names a screen reader gives: buttons, boxes by their statements, the level", async () => {
-        await Promise.all([page.waitForNavigation(), user.click(".ended a")]);
+        await Promise.all([page.waitForNavigation(), user.click(".ended button")]);
         await h.waitForWindow(page, "Form0");
         assert.deepEqual(statements.map((page) => page.length), pages.map((design) => design.boxes));
         const byName = (role, name) => `::-p-aria([name=${JSON.stringify(name)}][role="${role}"])`;
@@ -121,7 +121,7 @@ describe("accessibility", () => {
     });
 
     it("the result window says a plus level in words, and only the level written first", async () => {
-        await Promise.all([page.waitForNavigation(), user.click(".ended a")]);
+        await Promise.all([page.waitForNavigation(), user.click(".ended button")]);
         await h.waitForWindow(page, "Form0");
         await user.clickTo("Form0", "Command1", "Form1");
         await user.tickAll("Form1");

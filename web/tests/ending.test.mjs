@@ -14,12 +14,12 @@ async function assertEnded(page, user) {
     assert.deepEqual(await h.windows(page), []);
     assert.equal(await page.$eval(".ended h1", (message) => message.textContent),
         "The program has ended.");
-    // Nothing that was aimed at the windows acts any more.
-    await user.press(" ");
+    // The focus is on the button that starts the program again; a click elsewhere does nothing.
+    assert.equal(await page.evaluate(() => document.activeElement.id), "start-again");
     await user.clickAt(300, 300);
     assert.deepEqual(await h.windows(page), []);
-    // The link starts the program anew, on its start window.
-    await Promise.all([page.waitForNavigation(), user.click(".ended a")]);
+    // The button starts the program anew, on its start window.
+    await Promise.all([page.waitForNavigation(), user.click(".ended button")]);
     await h.waitForWindow(page, "Form0");
 }
 
@@ -34,7 +34,7 @@ describe("ending", () => {
     });
 
     // Keys held or typed ahead from Exit do not start the program again: only a later Enter on
-    // the link does, and once.
+    // its button does, and once.
     const keys = [
         ["a held Enter", async (user) => {
             await user.key("down", "Enter");

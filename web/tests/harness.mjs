@@ -133,11 +133,11 @@ export async function waitForWindow(page, name) {
     }, { timeout: limit }, name);
 }
 
-// The page says the program has ended, and its link has the focus, as a screen reader is told.
+// The page says the program has ended, and its button to start again has the focus.
 export async function waitForEnd(page) {
     await page.waitForFunction(() => document.querySelectorAll("[data-window]").length === 0
-        && document.querySelector(".ended a") !== null
-        && document.activeElement === document.querySelector(".ended a"), { timeout: limit });
+        && document.querySelector(".ended button") !== null
+        && document.activeElement === document.querySelector(".ended button"), { timeout: limit });
 }
 
 export function control(window, name) {

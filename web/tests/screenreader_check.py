@@ -19,6 +19,7 @@ import http.server
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -29,7 +30,11 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "desktop"))
 import screenreader_check as desktop  # noqa: E402
 from checks import fail  # noqa: E402
-from screenreader_check import BOXES, LIMIT, Listener, Walk, plain, wait_until  # noqa: E402
+from screenreader_check import (BOXES, LIMIT, SPOKEN, Listener, Walk, plain,  # noqa: E402
+                                 wait_until)
+
+# The program's double-click interval, in milliseconds: as the desktop's.
+DOUBLE_CLICK = 400
 
 
 def serve(folder):
@@ -49,14 +54,68 @@ class WebWalk(Walk):
     """The desktop check's walk, with a window told as Chromium tells it: its title, its role and
     its description in one utterance, before the control that has the focus."""
 
-    def opens(self, key, what, title, description, focus_name, focus_test):
-        def window(utterance):
+    def window(self, title, description):
+        def test(utterance):
             said = plain(utterance)
-            return said.startswith(title) and said.endswith(plain(description))
-        heard = self.press(key, what, ("the title %r with %r" % (title, description), window),
-                           (focus_name, focus_test))
-        time.sleep(1)  # see Walk.opens
+            return said.startswith(plain(title)) and said.endswith(plain(description))
+        return ("the window %r with %r" % (title, description), test)
+
+    def opens(self, key, what, title, description, focus_name, focus_test):
+        start = len(self.listener.lines)
+        name, test = self.window(title, description)
+        heard = self.press(key, what, (name, test), (focus_name, focus_test))
+        # Nothing between the echo of the key and the window: no landmark, no "clickable".
+        before = next(index for index, said in enumerate(heard) if test(said))
+        # Orca logs the echo of a key with a space at its end; what comes before it was still
+        # being said of the key before.
+        echoes = [index for index, said in enumerate(heard[:before]) if said.endswith(" ")]
+        extra = heard[echoes[-1] + 1 if echoes else 0:before]
+        if extra:
+            fail("%s: %s: Orca said %r before the window" % (what, key, extra))
+        self.after_double_click_interval(start)
         return heard
+
+    def after_double_click_interval(self, start):
+        """Waits until the double-click interval after the key press that Orca logged first
+        after line `start` of its log has passed: the program takes a key that comes within it
+        after the key that opened a window as aimed at the window before, and a user who listens
+        to the new window presses on later than that. The key's time is the X server's, which
+        counts milliseconds on the system's monotonic clock, and the browser gives the page the
+        same time; the next key is stamped when it is sent, after this wait."""
+        pressed = None
+        for index in range(start, len(self.listener.lines)):
+            if "type=ATSPI_KEY_PRESSED_EVENT" in self.listener.lines[index]:
+                for line in self.listener.lines[index:index + 12]:
+                    stamp = re.match(r"\s*timestamp=(\d+)$", line)
+                    if stamp:
+                        pressed = int(stamp.group(1))
+                        break
+                break
+        if pressed is None:
+            fail("Orca logged no time for the key that opened the window")
+        # The monotonic clock as the X server reads it may lag by a tick of the coarse clock.
+        wait_until(lambda: time.monotonic() * 1000 >= pressed + DOUBLE_CLICK + 20)
+
+
+# A part of what Orca reads aloud when it reads a page from the top, as it does when a page has
+# loaded.
+READ_ALOUD = re.compile(r" - WEB SAY ALL: \[.*\] '(.*)' \(\d+-\d+, current: \d+\)$")
+
+
+READ_TO_THE_END = "WEB: textLines complete"
+
+
+def said_at_load(lines):
+    """What Orca said and read aloud, in order, up to the first key."""
+    said = []
+    for line in lines:
+        if "type=ATSPI_KEY_PRESSED_EVENT" in line:
+            break
+        for pattern in (SPOKEN, READ_ALOUD):
+            match = pattern.search(line)
+            if match:
+                said.append(match.group(1))
+    return said
 
 
 def chromium():
@@ -128,40 +187,76 @@ def main():
                                        stdout=subprocess.DEVNULL, stderr=errors)
         walk = WebWalk(listener, texts, statements, states, {"Orca": orca, "Chromium": browser})
         start_title = walk.text("StartWindow", "Evaluate yourself")
-        get_started = walk.text("StartWindow", "Get started")
 
-        # The page as it loads: Orca says the page's title (the start window's) as it finishes
-        # loading, and reads the page from the focus, on Get started, as it always does at a load.
+        # The page as it loads: Orca says that it has loaded, the focus on Get started, and
+        # reads the page from its top, the start window's title and what it is first. A key
+        # while it reads would stop it there and move the focus to where it stopped, so the walk
+        # goes on once it has read to the end.
+        description = plain(walk.text("StartWindow", "Start window"))
+        get_started = walk.button("StartWindow", "Get started")[1]
+
         def start_window_heard():
             listener.read()
-            heard = [plain(u) for u in listener.heard]
-            for index, said in enumerate(heard):
-                if start_title in said:
-                    return any(u.startswith(get_started) for u in heard[index + 1:])
-            return False
+            spoken = [plain(said) for said in said_at_load(listener.lines)]
+            titled = [index for index, said in enumerate(spoken) if said.startswith(start_title)]
+            return (titled and any(said.endswith(description) for said in spoken[titled[0]:])
+                    and any(get_started(said) for said in spoken)
+                    and any(READ_TO_THE_END in line for line in listener.lines))
         if not wait_until(start_window_heard):
-            fail("the start window was not announced with its title and Get started; Orca said "
-                 "%r" % listener.heard)
-        print("ok: the start window -> %s" % " | ".join(listener.heard), flush=True)
-        time.sleep(1)  # as after every window that opens: see Walk.opens
+            fail("the start window was not announced with its title, what it is and Get "
+                 "started; Orca said %r" % said_at_load(listener.lines))
+        print("ok: the start window -> %s" % " | ".join(said_at_load(listener.lines)), flush=True)
 
+        # Round the start window's focus order: the banner, the emblems, back to Get started.
+        banner = walk.text("StartWindow", "Banner: %1").replace("%1", "SPEAK UP")
+        emblem = walk.text("StartWindow", "Emblem")
+        walk.press("Tab", "start window", ("the banner", lambda u: plain(u).startswith(banner)))
+        walk.press("Tab", "start window", ("the emblem", lambda u: plain(u).startswith(emblem)))
+        walk.press("Tab", "start window", ("the emblem", lambda u: plain(u).startswith(emblem)))
+        walk.press("Tab", "start window", walk.button("StartWindow", "Get started"))
+
+        # Page 1: its box ticked, cleared and ticked again; Next tells its tool tip.
         walk.open_page("Return", 1, "Get started")
         walk.press("space", "page 1, box 1", walk.toggled(True))
-        walk.press("Tab", "page 1, box 1", walk.button("ChecklistPage", "Next"))
-        for page in range(2, 7):
+        walk.press("space", "page 1, box 1", walk.toggled(False))
+        walk.press("space", "page 1, box 1", walk.toggled(True))
+        tip = walk.text("ChecklistPage", "Click me!")
+        walk.press("Tab", "page 1, box 1", walk.button("ChecklistPage", "Next"),
+                   ("the tool tip %r" % tip, lambda u: plain(u) == plain(tip)))
+
+        # Page 2: every box ticked, with a step back by Shift+Tab to a ticked box on the way.
+        walk.open_page("Return", 2, "page 1's Next")
+        walk.press("space", "page 2, box 1", walk.toggled(True))
+        walk.press("Tab", "page 2, box 1", walk.box(2, 2, False))
+        walk.press("space", "page 2, box 2", walk.toggled(True))
+        walk.press("Tab", "page 2, box 2", walk.box(2, 3, False))
+        walk.press("shift+Tab", "page 2, box 3", walk.box(2, 2, True))
+        walk.press("Tab", "page 2, box 2", walk.box(2, 3, False))
+        for row in range(3, BOXES[1] + 1):
+            walk.press("space", "page 2, box %d" % row, walk.toggled(True))
+            walk.press("Tab", "page 2, box %d" % row,
+                       walk.box(2, row + 1, False) if row < BOXES[1]
+                       else walk.button("ChecklistPage", "Next"))
+
+        # Pages 3 to 6 answered in full, page 7 all but its last statement: level 4+.
+        for page in range(3, 7):
             walk.open_page("Return", page, "page %d's Next" % (page - 1))
             walk.answer_page(page, BOXES[page - 1])
         walk.open_page("Return", 7, "page 6's Next")
         walk.answer_page(7, desktop.TICKED_ON_PAGE_7)
         walk.result_opens("Return", "4+", "page 7's Next with 4 of 5 ticked")
+
+        # Again: a new pass on a clear page 1, whose Next with nothing ticked shows level 0, a
+        # level without a plus.
         walk.open_page("Return", 1, "Again")
         walk.press("Tab", "page 1, box 1", walk.button("ChecklistPage", "Next"))
         walk.result_opens("Return", "0", "page 1's Next with nothing ticked")
         walk.press("Tab", "result window", walk.button("ResultWindow", "Exit"))
-        ended = plain(walk.text("BrowserPage", "The program has ended."))
-        again = walk.text("BrowserPage", "Start again")
-        walk.press("Return", "Exit", ("%r" % ended, lambda u: plain(u).startswith(ended)),
-                   ("the link %r" % again, lambda u: plain(u).startswith(again)))
+
+        # Exit: the page says that the program has ended, as its last window, with the focus
+        # on the button that starts it again.
+        walk.opens("Return", "Exit", walk.text("BrowserPage", "The program has ended."), "",
+                   *walk.button("BrowserPage", "Start again"))
 
         listener.read()
         named = [u for u in listener.heard if desktop.OBJECT_NAME.search(u)]

@@ -12,7 +12,7 @@
 # - the packaged program, started by its menu entry's command, runs a pass on a real X server,
 #   its windows carry the class that links them to the menu entry, and it says plainly when
 #   no display can be reached.
-# Usage: package_check.sh SOURCE-DIR
+# Usage: package.sh SOURCE-DIR
 set -euo pipefail
 source "$(dirname "$0")/../desktop/checks.sh"
 source=$(cd "$1" && pwd)
@@ -104,4 +104,4 @@ command=$(sed -n 's/^Exec=//p' "$desktop")
 "$source/tools/x-session" "$source/tests/desktop/smoke_x11.sh" "$root/usr/bin/$command"
 "$source/tools/x-session" "$source/tests/desktop/window_class_x11.sh" "$root/usr/bin/$command" \
     "$(sed -n 's/^StartupWMClass=//p' "$desktop")"
-"$source/tests/desktop/no_display_check.sh" "$root/usr/bin/$command"
+"$source/tests/desktop/no_display.sh" "$root/usr/bin/$command"

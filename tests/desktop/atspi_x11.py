@@ -9,7 +9,7 @@ tick box carries its statement as its name (and is labelled by it), that the lev
 and holds the level, and that each window says which it is, the result window with the level
 whole. A second run ticks every box of every page, and the result window shows level 5 and says
 it, as the rules reach it.
-Usage: atspi_check.py PATH-TO-self-rating (on a session bus with the accessibility bus)."""
+Usage: atspi_x11.py PATH-TO-self-rating (on a session bus with the accessibility bus)."""
 
 import json
 import os

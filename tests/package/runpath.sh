@@ -4,7 +4,7 @@
 # The loader reads an empty or relative entry of a binary's library search path (RPATH or
 # RUNPATH) against the directory the program is started from, so that a library left there
 # would be loaded. No built binary may carry one.
-# Usage: runpath_check.sh BINARY...
+# Usage: runpath.sh BINARY...
 set -euo pipefail
 failed=0
 for binary in "$@"; do

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Runs lupdate over the program's sources into copies of the catalogues in translations/, as
 the update_translations target does, and fails unless every catalogue comes out unchanged;
-says which texts are new and which are gone. Usage: lupdate_check.py LUPDATE SOURCE_DIR"""
+says which texts are new and which are gone. Usage: translations_up_to_date.py LUPDATE SOURCE_DIR"""
 import difflib
 import pathlib
 import shutil

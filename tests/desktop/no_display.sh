@@ -4,7 +4,7 @@
 # The real program with no display to reach: started with no display set, or with DISPLAY
 # naming a server that refuses the connection, it keeps the toolkit's own report, adds one plain line
 # saying what is missing, and ends with status 1 rather than aborting.
-# Usage: no_display_check.sh PATH-TO-self-rating
+# Usage: no_display.sh PATH-TO-self-rating
 set -euo pipefail
 source "$(dirname "$0")/checks.sh"
 program=$1

@@ -5,7 +5,7 @@
 # tree, pixel for pixel in every image of a file: a change to the drawing that was not run, or a
 # picture edited by hand, fails. (Pixels rather than bytes, so that another build of ImageMagick
 # that encodes the same picture a little differently does not fail.)
-# Usage: pictures_check.sh PATH-TO-content/images
+# Usage: pictures_drawn.sh PATH-TO-content/images
 set -euo pipefail
 images=$(cd "$1" && pwd)
 work=$(mktemp -d)

@@ -7,7 +7,7 @@
 # through Qt's and the standard library's containers, whose sizes are known at run time), so
 # _FORTIFY_SOURCE is confirmed in the build's compile commands: every source file of the
 # program compiled with it, and optimised, which it needs.
-# Usage: hardening_check.sh PATH-TO-EXECUTABLE PATH-TO-compile_commands.json
+# Usage: hardening.sh PATH-TO-EXECUTABLE PATH-TO-compile_commands.json
 set -euo pipefail
 binary=$1
 commands=$2

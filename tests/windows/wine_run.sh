@@ -20,13 +20,14 @@ shift
 for argument in "$@"; do line+=" $argument"; done
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
-# Under load, Wine's cmd now and then fails to start the program at all and says only that it
-# cannot recognise it: the program never ran, so it is started again, a few times at most.
+# Under load, Wine's cmd now and then fails to start the program at all, and says only that it
+# cannot recognise it, or nothing: the program never ran (every program run here writes a line
+# as it starts), so it is started again, a few times at most.
 for attempt in 1 2 3 4 5; do
     status=0
     wine cmd /c "$line" >"$output" 2>&1 </dev/null || status=$?
-    [ "$status" -ne 0 ] && [ "$(grep -c . "$output")" = 1 ] \
-        && grep -q "^Can't recognize '.*' as an internal or external command" "$output" \
+    [ "$status" -ne 0 ] && { [ ! -s "$output" ] || { [ "$(grep -c . "$output")" = 1 ] \
+        && grep -q "^Can't recognize '.*' as an internal or external command" "$output"; }; } \
         || break
     echo "wine_run.sh: Wine could not start the program (try $attempt of 5): $(cat "$output")" >&2
     sleep 1

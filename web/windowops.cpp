@@ -603,7 +603,7 @@ void OpenWindow(Window window)
     // In the same task as the window it takes the place of goes: a screen reader hears of one
     // move of the focus, into this window from the threshold (PutThreshold).
     ControlElement(window, design.tabOrder.front()).call<void>("focus", FocusWithoutScrolling());
-    SetPageTitle(Translate(design.context, design.title));
+    SetPageTitle(PageTitle(design));
 }
 
 void CloseWindow(Window window)

@@ -26,7 +26,7 @@ add_executable(self-rating-web
     web/language.cpp web/language.h
     web/main.cpp
     web/page.cpp web/page.h
-    web/windowops.cpp web/input.h
+    web/windowops.cpp web/openwindows.h web/input.cpp web/input.h
 )
 target_link_libraries(self-rating-web PRIVATE selfrating-core)
 set_target_properties(self-rating-web PROPERTIES OUTPUT_NAME self-rating SUFFIX .js

@@ -403,13 +403,7 @@ def main():
                    walk.text("BrowserPage", "Start again"))
         passed = True
     finally:
-        if browser and browser.poll() is None:
-            browser.terminate()
-            try:
-                browser.wait(timeout=LIMIT)
-            except subprocess.TimeoutExpired:
-                browser.kill()
-                browser.wait()
+        web.stop_browser(browser)
         server.shutdown()
         if passed:
             shutil.rmtree(work, ignore_errors=True)

@@ -118,6 +118,17 @@ def said_at_load(lines):
     return said
 
 
+def stop_browser(browser):
+    """Ends the browser, if it was started and is still running."""
+    if browser and browser.poll() is None:
+        browser.terminate()
+        try:
+            browser.wait(timeout=LIMIT)
+        except subprocess.TimeoutExpired:
+            browser.kill()
+            browser.wait()
+
+
 def chromium():
     for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser"):
         if name and shutil.which(name):
@@ -266,13 +277,7 @@ def main():
         print("ok: %d utterances, none naming an object" % len(listener.heard))
         passed = True
     finally:
-        if browser and browser.poll() is None:
-            browser.terminate()
-            try:
-                browser.wait(timeout=LIMIT)
-            except subprocess.TimeoutExpired:
-                browser.kill()
-                browser.wait()
+        stop_browser(browser)
         desktop.stop(orca)
         desktop.stop(speech)
         server.shutdown()

@@ -28,3 +28,14 @@ std::string LevelDescription(const WindowDesign &design, const ControlDesign &le
     }
     return Filled(Translate(design.context, levelBox.describesWindow), "%1", spoken);
 }
+
+std::string PageTitle(const WindowDesign &design)
+{
+    std::string title = Translate(design.context, design.title);
+    if (design.window == Window::Form8)
+        return title;
+    const std::string description = WindowDescription(design);
+    if (!description.empty())
+        title += " \u2013 " + description;
+    return title;
+}

@@ -20,3 +20,10 @@ std::string WindowDescription(const WindowDesign &design);
 // level is always the one shown. Empty for a control that describes no window.
 std::string LevelDescription(const WindowDesign &design, const ControlDesign &levelBox,
                              std::string_view shownLevel);
+
+// What the browser's page (its tab, or its window where it has no tab) is called while the window
+// is open: the window's title and, on the start window and the checklist pages, what it is
+// ("Evaluate yourself – Page 2 of 7"). A screen reader says the page's name as the page loads and
+// as the browser's window comes up, before the page itself can tell it anything. The result
+// window's description is its level sentence, said with the window: there the title alone.
+std::string PageTitle(const WindowDesign &design);

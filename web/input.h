@@ -3,6 +3,6 @@
 
 #pragma once
 
-// From now on every press and key reaches the browser's window operations first
-// (web/windowops.cpp), which hand it to the input rules before any control sees it.
+// From now on every press and key reaches the page's input handling first (web/input.cpp),
+// which hands it to the input rules before any control sees it.
 void ListenToInput();

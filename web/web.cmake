@@ -26,7 +26,7 @@ add_executable(self-rating-web
     web/language.cpp web/language.h
     web/main.cpp
     web/page.cpp web/page.h
-    web/windowops.cpp web/input.h
+    web/windowops.cpp web/openwindows.h web/input.cpp web/input.h
 )
 target_link_libraries(self-rating-web PRIVATE selfrating-core)
 set_target_properties(self-rating-web PROPERTIES OUTPUT_NAME self-rating SUFFIX .js
@@ -66,5 +66,21 @@ foreach(language en ar)
             ${PROJECT_SOURCE_DIR}/web/tests/screenreader_check.py ${CMAKE_CURRENT_BINARY_DIR}/site
             ${PROJECT_SOURCE_DIR}/translations ${language})
     set_tests_properties(${test} PROPERTIES LABELS "screenreader;web;slow" TIMEOUT 900
+        ENVIRONMENT "GSETTINGS_BACKEND=memory")
+endforeach()
+
+# What a screen reader is given in Firefox: each window's dialog with its name and description,
+# the focused control and the page's name, read through AT-SPI through a keyboard pass
+# (web/tests/firefox_check.py), on a private X session and session bus, in English and in Arabic.
+foreach(language en ar)
+    set(test accessibility_firefox)
+    if(NOT language STREQUAL en)
+        set(test accessibility_firefox@${language})
+    endif()
+    add_test(NAME ${test}
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/x-session dbus-run-session --
+            ${PROJECT_SOURCE_DIR}/web/tests/firefox_check.py ${CMAKE_CURRENT_BINARY_DIR}/site
+            ${PROJECT_SOURCE_DIR}/translations ${language})
+    set_tests_properties(${test} PROPERTIES LABELS "web;slow" TIMEOUT 900
         ENVIRONMENT "GSETTINGS_BACKEND=memory")
 endforeach()

@@ -661,6 +661,20 @@ void SpokenTextsHold()
     }
     Check(WindowDescription(DesignOf(Window::Form0)).find('%') == std::string::npos,
           "spoken: the start window's description has no place marker left");
+    // The browser's page is named by the window open and what it is.
+    const struct {
+        Window window;
+        const char *title;
+    } pageTitles[] = {
+        {Window::Form0, "Evaluate yourself \u2013 Start window"},
+        {Window::Form1, "Evaluate yourself \u2013 Page 1 of 7"},
+        {Window::Form7, "Evaluate yourself \u2013 Page 7 of 7"},
+        {Window::Form8, "Your result"},
+    };
+    for (const auto &expected : pageTitles) {
+        Check(PageTitle(DesignOf(expected.window)) == expected.title,
+              "spoken: the page is called '" + PageTitle(DesignOf(expected.window)) + "'");
+    }
     Check(Filled("%1 and %1", "%1", "x") == "x and x", "filled: every marker is filled");
     Check(Filled("%1", "%1", "%1") == "%1", "filled: a value with a marker stays as it is");
 }

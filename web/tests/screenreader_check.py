@@ -118,6 +118,17 @@ def said_at_load(lines):
     return said
 
 
+def stop_browser(browser):
+    """Ends the browser, if it was started and is still running."""
+    if browser and browser.poll() is None:
+        browser.terminate()
+        try:
+            browser.wait(timeout=LIMIT)
+        except subprocess.TimeoutExpired:
+            browser.kill()
+            browser.wait()
+
+
 def chromium():
     for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser"):
         if name and shutil.which(name):
@@ -188,19 +199,20 @@ def main():
         walk = WebWalk(listener, texts, statements, states, {"Orca": orca, "Chromium": browser})
         start_title = walk.text("StartWindow", "Evaluate yourself")
 
-        # The page as it loads: Orca says that it has loaded, the focus on Get started, and
-        # reads the page from its top, the start window's title and what it is first. A key
-        # while it reads would stop it there and move the focus to where it stopped, so the walk
-        # goes on once it has read to the end.
+        # The page as it loads: Orca names the browser's window and the page by the page's
+        # title, which is the start window's title and what it is ("Evaluate yourself – Start
+        # window"), and reads the page from the focus, Get started. A key while it reads would
+        # stop it there and move the focus to where it stopped, so the walk goes on once it has
+        # read to the end.
         description = plain(walk.text("StartWindow", "Start window"))
         get_started = walk.button("StartWindow", "Get started")[1]
 
         def start_window_heard():
             listener.read()
             spoken = [plain(said) for said in said_at_load(listener.lines)]
-            titled = [index for index, said in enumerate(spoken) if said.startswith(start_title)]
-            return (titled and any(said.endswith(description) for said in spoken[titled[0]:])
-                    and any(get_started(said) for said in spoken)
+            named = [said for said in spoken if start_title in said
+                     and description in said[said.index(start_title) + len(start_title):]]
+            return (named and any(get_started(said) for said in spoken)
                     and any(READ_TO_THE_END in line for line in listener.lines))
         if not wait_until(start_window_heard):
             fail("the start window was not announced with its title, what it is and Get "
@@ -265,13 +277,7 @@ def main():
         print("ok: %d utterances, none naming an object" % len(listener.heard))
         passed = True
     finally:
-        if browser and browser.poll() is None:
-            browser.terminate()
-            try:
-                browser.wait(timeout=LIMIT)
-            except subprocess.TimeoutExpired:
-                browser.kill()
-                browser.wait()
+        stop_browser(browser)
         desktop.stop(orca)
         desktop.stop(speech)
         server.shutdown()

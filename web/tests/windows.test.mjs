@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import * as h from "./harness.mjs";
-import { allWindows, fontOf, pages, pixels } from "./designs.mjs";
+import { allWindows, fontOf, pages, pixels, startWindow } from "./designs.mjs";
 
 const t = h.setUp();
 
@@ -27,7 +27,10 @@ describe("every window", () => {
             assert.deepEqual(await h.placeOf(page, `#${design.name} .client`), [left, top, width, height]);
             assert.equal(await page.$eval(`#${design.name} .title`, (title) => title.textContent),
                 design.title);
-            assert.equal(await page.title(), design.title);
+            // The page is named by the window and, but for the result window, what it is.
+            const what = design === startWindow ? "Start window"
+                : pages.includes(design) ? `Page ${pages.indexOf(design) + 1} of 7` : null;
+            assert.equal(await page.title(), what ? `${design.title} \u2013 ${what}` : design.title);
             const places = await h.placesOf(page, design.name);
             assert.deepEqual(Object.keys(places).sort(), Object.keys(design.controls).sort());
             for (const [name, place] of Object.entries(design.controls)) {

@@ -78,3 +78,32 @@ describe("the start window that comes with the page", () => {
         });
     }
 });
+
+describe("before the program has come", () => {
+    it("the page's start window shows the pointer busy, and the program's window does not", async () => {
+        const browser = await h.launch({ language: "en-US" });
+        try {
+            const cursor = (page, selector) =>
+                page.$eval(selector, (element) => getComputedStyle(element).cursor);
+            // The program's script never comes: the page's own window is all there is.
+            const waiting = await browser.newPage();
+            waiting.setDefaultTimeout(h.limit);
+            await waiting.setViewport({ width: 1600, height: 1200 });
+            await waiting.setRequestInterception(true);
+            waiting.on("request", (request) => (request.url().endsWith("/self-rating.js")
+                ? request.abort() : request.continue()));
+            await waiting.goto(server.url);
+            assert.equal(await cursor(waiting, h.control("Form0", "Command1")), "progress");
+            assert.equal(await cursor(waiting, "#Form0 .title"), "progress");
+
+            const running = await browser.newPage();
+            running.setDefaultTimeout(h.limit);
+            await running.setViewport({ width: 1600, height: 1200 });
+            await running.goto(server.url);
+            await h.waitForWindow(running, "Form0");
+            assert.equal(await cursor(running, h.control("Form0", "Command1")), "default");
+        } finally {
+            await browser.close();
+        }
+    });
+});

@@ -31,11 +31,7 @@ std::string LevelDescription(const WindowDesign &design, const ControlDesign &le
 
 std::string PageTitle(const WindowDesign &design)
 {
-    std::string title = Translate(design.context, design.title);
-    if (design.window == Window::Form8)
-        return title;
+    const std::string title = Translate(design.context, design.title);
     const std::string description = WindowDescription(design);
-    if (!description.empty())
-        title += " \u2013 " + description;
-    return title;
+    return description.empty() ? title : title + " \u2013 " + description;
 }

@@ -25,5 +25,6 @@ std::string LevelDescription(const WindowDesign &design, const ControlDesign &le
 // is open: the window's title and, on the start window and the checklist pages, what it is
 // ("Evaluate yourself – Page 2 of 7"). A screen reader says the page's name as the page loads and
 // as the browser's window comes up, before the page itself can tell it anything. The result
-// window's description is its level sentence, said with the window: there the title alone.
+// window has no description of its own (its level sentence comes with the level box): there
+// the title alone.
 std::string PageTitle(const WindowDesign &design);

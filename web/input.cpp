@@ -94,7 +94,8 @@ bool PressesControl(const std::string &key)
     return key == " " || key == "Enter";
 }
 
-Verdict Decide(InputEvent plain, const val &event, const std::optional<Window> &window)
+// Fills in the event's time and window, and asks the input rules of it.
+Verdict Decide(InputEvent &plain, const val &event, const std::optional<Window> &window)
 {
     const double timeStamp = event["timeStamp"].as<double>();
     plain.time = timeStamp;
@@ -214,8 +215,6 @@ void OnPointerEvent(val &event, const std::string &type, const std::string &wind
     if (Decide(plain, event, window) == Verdict::Acts) {
         const val target = event["target"];
         if (plain.kind == InputKind::ButtonPress) {
-            plain.time = event["timeStamp"].as<double>();
-            plain.arrived = *plain.time;
             if (window && button == 0 && OnTitleBar(target))
                 PressTitleBar(event, plain, *window);
             else

@@ -21,11 +21,10 @@ emscripten::val Desktop();
 // rest on, outside every window. When the window that holds the focus goes, the screen reader
 // looks for a place to stand from the start of the page and stands there, not in the window that
 // takes its place; it then tells the focus that lands in the new window as a move into a window,
-// its title and description first, as it tells a window that opens on the desktop. At the first
-// load it starts reading there too, and so tells the start window the same way.
+// its title and description first, as it tells a window that opens on the desktop.
 void PutThreshold();
 
-// The browser's tab shows the open window's title.
+// The browser's tab shows the open window's name (PageTitle, rules/spoken.h).
 void SetPageTitle(const std::string &title);
 
 // Whether leaving the page (Back, reload, closing the tab) first brings the browser's question

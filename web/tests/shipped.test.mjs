@@ -96,11 +96,7 @@ describe("before the program has come", () => {
             assert.equal(await cursor(waiting, h.control("Form0", "Command1")), "progress");
             assert.equal(await cursor(waiting, "#Form0 .title"), "progress");
 
-            const running = await browser.newPage();
-            running.setDefaultTimeout(h.limit);
-            await running.setViewport({ width: 1600, height: 1200 });
-            await running.goto(server.url);
-            await h.waitForWindow(running, "Form0");
+            const running = await h.newPage(browser, server.url);
             assert.equal(await cursor(running, h.control("Form0", "Command1")), "default");
         } finally {
             await browser.close();

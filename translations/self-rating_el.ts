@@ -279,7 +279,7 @@
     <message>
         <source>People here take me for someone who shares their background and values.</source>
         <extracomment>Page 6, row 2: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Οι&#xa0;άνθρωποι εδώ νομίζουν ότι μοιράζομαι το&#xa0;υπόβαθρο και&#xa0;τις&#xa0;αξίες&#xa0;τους.</translation>
+        <translation>Οι&#xa0;άνθρωποι εδώ νομίζουν ότι έχω την&#xa0;ίδια καταγωγή και&#xa0;τις&#xa0;ίδιες αξίες με&#xa0;αυτούς.</translation>
     </message>
     <message>
         <source>Native speakers treat me as one of themselves.</source>

@@ -388,7 +388,7 @@
     <message>
         <source>Brought to you by the</source>
         <extracomment>The credit sentence runs over three labels, read top to bottom: these opening words (one line of 169 px, 11 px Liberation Sans), the team&apos;s name in large type, and a closing word (33 px). Write the three so that they read as one sentence in your language.</extracomment>
-        <translation>Ofrecido por</translation>
+        <translation>Un programa que el</translation>
     </message>
     <message>
         <source>Self-rating Team</source>
@@ -398,7 +398,7 @@
     <message>
         <source>crew.</source>
         <extracomment>The word that closes the credit sentence, under the team&apos;s name: one line of 33 px, 11 px Liberation Sans, about five letters. Where your language needs no closing word, end the sentence on a full stop.</extracomment>
-        <translation>y cía.</translation>
+        <translation>le da.</translation>
     </message>
     <message>
         <source>Banner: %1</source>

@@ -69,7 +69,7 @@
     <message>
         <source>I can start a conversation politely and bring it to a polite close.</source>
         <extracomment>Page 2, row 1: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo iniciar una conversación con cortesía y terminarla de forma educada.</translation>
+        <translation>Puedo iniciar una conversación con cortesía y terminarla de&#xa0;forma educada.</translation>
     </message>
     <message>
         <source>I can make a selection from a menu and order a simple meal.</source>
@@ -154,7 +154,7 @@
     <message>
         <source>I could hire someone and agree with them on pay, working hours and duties.</source>
         <extracomment>Page 3, row 8: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Podría contratar a alguien y acordar con esa persona el sueldo, el horario y las tareas.</translation>
+        <translation>Podría contratar a alguien y acordar con esa persona el sueldo, el&#xa0;horario y las tareas.</translation>
     </message>
     <message>
         <source>My pronunciation is always easy to understand.</source>
@@ -169,7 +169,7 @@
     <message>
         <source>I could help a newcomer in any of the situations on this page.</source>
         <extracomment>Page 3, row 11: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Podría ayudar a alguien recién llegado en cualquiera de las situaciones de esta página.</translation>
+        <translation>Podría ayudar a alguien recién llegado en cualquiera de&#xa0;las&#xa0;situaciones de esta página.</translation>
     </message>
     <message>
         <source>I use every part of the grammar and avoid none of it.</source>
@@ -199,7 +199,7 @@
     <message>
         <source>I can take accurate notes while I listen to a talk or a discussion.</source>
         <extracomment>Page 4, row 6: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo tomar apuntes precisos mientras escucho una charla o una discusión.</translation>
+        <translation>Puedo tomar apuntes precisos mientras escucho una charla o&#xa0;una&#xa0;discusión.</translation>
     </message>
     <message>
         <source>I can speak with confidence to native speakers on a subject from my profession.</source>
@@ -214,7 +214,7 @@
     <message>
         <source>I can deal with mishaps such as a social blunder, a traffic fine or a burst pipe.</source>
         <extracomment>Page 4, row 9: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo resolver contratiempos como una metedura de pata, una multa de tráfico o una tubería rota.</translation>
+        <translation>Puedo resolver contratiempos como una metedura de pata, una&#xa0;multa de tráfico o una tubería rota.</translation>
     </message>
     <message>
         <source>I can follow native speakers when they discuss current affairs with one another.</source>
@@ -224,7 +224,7 @@
     <message>
         <source>I could interpret for a newcomer in any of the situations on this page.</source>
         <extracomment>Page 4, row 11: two lines of 393 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Podría hacer de intérprete para alguien recién llegado en todas las situaciones de esta página.</translation>
+        <translation>Podría hacer de intérprete para alguien recién llegado en todas las&#xa0;situaciones de esta página.</translation>
     </message>
     <message>
         <source>I can do my professional work in this language.</source>
@@ -244,7 +244,7 @@
     <message>
         <source>I understand jokes and plays on words, and I can make them too.</source>
         <extracomment>Page 5, row 3: two lines of 321 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Entiendo los chistes y los juegos de palabras, y también sé hacerlos.</translation>
+        <translation>Entiendo los chistes y los juegos de palabras, y&#xa0;también sé hacerlos.</translation>
     </message>
     <message>
         <source>I have exactly the right words for discussions in my professional field.</source>
@@ -254,7 +254,7 @@
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>
         <extracomment>Page 5, row 5: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Conozco a fondo el bagaje cultural que comparte la gente de aquí.</translation>
+        <translation>Conozco a fondo el bagaje cultural que comparte la&#xa0;gente de aquí.</translation>
     </message>
     <message>
         <source>I change my way of speaking to suit my listeners and the occasion.</source>
@@ -264,7 +264,7 @@
     <message>
         <source>I could interpret informally for a visiting dignitary at an event.</source>
         <extracomment>Page 5, row 7: two lines of 313 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Podría hacer de intérprete informal para una personalidad de visita en un acto.</translation>
+        <translation>Podría hacer de intérprete informal para una&#xa0;personalidad de visita en un acto.</translation>
     </message>
     <message>
         <source>I work as well in this language as I do in English.</source>
@@ -340,7 +340,7 @@
     <message>
         <source>of your foreign language studying</source>
         <extracomment>The words after the level, ending the sentence: two lines of 233 px, 18 px Liberation Sans bold (MS Sans Serif 13.5 pt), centred.</extracomment>
-        <translation>de su aprendizaje de la lengua extranjera</translation>
+        <translation>de su aprendizaje de&#xa0;la&#xa0;lengua extranjera</translation>
     </message>
     <message>
         <source>Again</source>
@@ -388,7 +388,7 @@
     <message>
         <source>Brought to you by the</source>
         <extracomment>The credit sentence runs over three labels, read top to bottom: these opening words (one line of 169 px, 11 px Liberation Sans), the team&apos;s name in large type, and a closing word (33 px). Write the three so that they read as one sentence in your language.</extracomment>
-        <translation>Ofrecido por</translation>
+        <translation>Un programa que el</translation>
     </message>
     <message>
         <source>Self-rating Team</source>
@@ -398,7 +398,7 @@
     <message>
         <source>crew.</source>
         <extracomment>The word that closes the credit sentence, under the team&apos;s name: one line of 33 px, 11 px Liberation Sans, about five letters. Where your language needs no closing word, end the sentence on a full stop.</extracomment>
-        <translation>y cía.</translation>
+        <translation>le da.</translation>
     </message>
     <message>
         <source>Banner: %1</source>

@@ -1178,8 +1178,9 @@ void TranslationsTest::pseudoTranslationMarksEveryText()
     CloseFromTitleBar(window);
 }
 
-// The README's list of languages (the first sentence under "Languages") names each language of
-// the catalogues, by its English name, once for each of its catalogues, and no other.
+// The README's list of languages (the first sentence under "Languages", which tools/lint --fix
+// writes from the catalogues) names each language of the catalogues, by its English name, once
+// for each of its catalogues, and no other.
 void TranslationsTest::readmeNamesEveryLanguage()
 {
     QFile file(QStringLiteral(":/README.md"));
@@ -1188,6 +1189,9 @@ void TranslationsTest::readmeNamesEveryLanguage()
     const QString heading = QStringLiteral("\n## Languages\n");
     QVERIFY2(readme.contains(heading), "the README has no Languages");
     QString list = readme.mid(readme.indexOf(heading) + heading.size()).trimmed();
+    // After the comment that says who writes it.
+    if (list.startsWith(QLatin1String("<!--")))
+        list = list.mid(list.indexOf(QLatin1String("-->")) + 3).trimmed();
     list = list.left(list.indexOf(QLatin1String(". "))).simplified();
     const QStringList named = list.split(QRegularExpression(QStringLiteral(", | and ")));
 
@@ -1207,7 +1211,8 @@ void TranslationsTest::readmeNamesEveryLanguage()
         matched << naming;
         if (naming.size() != it.value().size())
             faults << QStringLiteral("the README's list of languages names %1 %2 time(s), but "
-                                     "its catalogues are %3 (%4): name each one once")
+                                     "its catalogues are %3 (%4): run tools/lint --fix, "
+                                     "which writes the list from the catalogues")
                           .arg(it.key())
                           .arg(naming.size())
                           .arg(it.value().size())
@@ -1216,7 +1221,8 @@ void TranslationsTest::readmeNamesEveryLanguage()
     for (const QString &name : named) {
         if (!matched.contains(name))
             faults << QStringLiteral("the README's list of languages names %1, of which there is "
-                                     "no catalogue")
+                                     "no catalogue: run tools/lint --fix, which writes the list "
+                                     "from the catalogues")
                           .arg(name);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -790,16 +790,25 @@ void FontStandInsHold()
             said += std::string(face) + ";";
         return said;
     };
-    Check(faces(kArial)
-              == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;"
-                 "Noto Sans Bengali;",
+    // The family's own faces, those of Chinese, Devanagari and Bengali, and after them those of
+    // any later row of the table of scripts to faces, each once.
+    const auto standsIn = [&faces](const char *family, std::string expected) {
+        for (const ScriptFace &row : ScriptFaces()) {
+            if (row.face && expected.find(std::string(row.face) + ";") == std::string::npos)
+                expected += std::string(row.face) + ";";
+        }
+        return faces(family) == expected;
+    };
+    Check(standsIn(kArial,
+                   "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;"
+                   "Noto Sans Bengali;"),
           "fonts: Arial's stand-ins are " + faces(kArial));
-    Check(faces(kMsSansSerif)
-              == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;"
-                 "Noto Sans Bengali;",
+    Check(standsIn(kMsSansSerif,
+                   "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;"
+                   "Noto Sans Bengali;"),
           "fonts: MS Sans Serif's stand-ins are " + faces(kMsSansSerif));
-    Check(faces(kVerdana)
-              == "DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;Noto Sans Bengali;",
+    Check(standsIn(kVerdana,
+                   "DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;Noto Sans Bengali;"),
           "fonts: Verdana's stand-ins are " + faces(kVerdana));
     Check(FontStandIns("Courier").empty(), "fonts: a family the designs do not name has none");
     // Every family that a design names has stand-ins.

@@ -59,11 +59,11 @@ def script_faces(table):
 def kept(ranges):
     # What a cut keeps of its face beside its language's texts: the face's punctuation, spaces and
     # joiners, and the dotted circle on which a shaper draws a mark that has no letter to sit on.
-    kept = [[c, c] for lo, hi in ranges for c in range(lo, hi + 1)
-            if unicodedata.category(chr(c))[0] in "PZ" or unicodedata.category(chr(c)) == "Cf"
-            or c == 0x25CC]
+    chosen = [[c, c] for lo, hi in ranges for c in range(lo, hi + 1)
+              if unicodedata.category(chr(c))[0] in "PZ" or unicodedata.category(chr(c)) == "Cf"
+              or c == 0x25CC]
     merged = []
-    for lo, hi in kept:
+    for lo, hi in chosen:
         if merged and merged[-1][1] + 1 == lo:
             merged[-1][1] = hi
         else:

@@ -90,13 +90,15 @@ ok "a windowed executable with its icon and version information"
 # or .pfb: a face's collection goes by a .ttf name, which FreeType reads all the same. The faces
 # are those the core's table of scripts to faces names (scriptfaces prints it), each weight of
 # each as fontconfig finds it.
+path="$(windows_path "$qt/bin")"
+for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
 mkdir "$work/fonts"
-faces=$("$here/wine_run.sh" "$build/scriptfaces.exe" | python3 -c '
+faces=$(WINEPATH=$path "$here/wine_run.sh" "$build/scriptfaces.exe" | python3 -c '
 import json, sys
 text = sys.stdin.read()
 table = json.loads(text[text.index("{"):])
 faces = table["latin"] + [row["face"] for row in table["scripts"] if row["face"]]
-print("\n".join(dict.fromkeys(faces)))')
+print("\n".join(dict.fromkeys(faces)))') || fail "scriptfaces.exe printed no table of faces"
 [ -n "$faces" ] || fail "scriptfaces named no face"
 while IFS= read -r face; do
     for weight in regular bold; do
@@ -107,8 +109,6 @@ while IFS= read -r face; do
         ln -sf "$file" "$work/fonts/$name"
     done
 done <<<"$faces"
-path="$(windows_path "$qt/bin")"
-for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
 # Qt Test writes to the debugger's log rather than to a pipe unless told otherwise.
 WINEPATH=$path QT_QPA_FONTDIR=$(windows_path "$work/fonts") QT_FORCE_STDERR_LOGGING=1 \
     ctest --test-dir "$build" -LE windows --output-on-failure --timeout 300 \

@@ -29,24 +29,32 @@ constexpr LatinFaces kLatinFaces[] = {
 };
 
 // The scripts of the program's languages, each with the face that carries its letters (none:
-// the designs' own stand-ins carry them). A new script is a new row (docs/translating.md).
-struct ScriptFace
-{
-    std::array<std::string_view, 8> scripts;
-    const char *face;
-    // Its letters are shaped only by a face that knows the script (its OpenType tables), and a
-    // run of its text is taken whole from the first such face.
-    bool shapedByItsFace;
-};
-
+// the designs' own stand-ins carry them) and the characters that face serves. A new script is a
+// new row (docs/translating.md); the browser build, the Windows check and the tests read it here.
 constexpr ScriptFace kScriptFaces[] = {
-    {{"Latn", "Grek", "Cyrl"}, nullptr, false},
-    {{"Arab"}, "DejaVu Sans", false},
+    {{"Latn", "Grek", "Cyrl"}, nullptr, false, {}},
+    {{"Arab"}, "DejaVu Sans", false, {{{0x0600, 0x06FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}}}},
+    // CJK punctuation, kana, Hangul, Chinese characters, full-width forms.
     {{"Hans", "Hant", "Hani", "Jpan", "Hira", "Kana", "Kore", "Hang"},
      "WenQuanYi Micro Hei",
-     false},
-    {{"Deva"}, "Noto Sans Devanagari", true},
-    {{"Beng"}, "Noto Sans Bengali", true},
+     false,
+     {{{0x1100, 0x11FF},
+       {0x2E80, 0x9FFF},
+       {0xA960, 0xA97F},
+       {0xAC00, 0xD7FF},
+       {0xF900, 0xFAFF},
+       {0xFE30, 0xFE4F},
+       {0xFF00, 0xFFEF}}}},
+    // With the joiners and the dotted circle that shaping their clusters takes.
+    {{"Deva"},
+     "Noto Sans Devanagari",
+     true,
+     {{{0x0900, 0x097F}, {0xA8E0, 0xA8FF}, {0x200C, 0x200D}, {0x25CC, 0x25CC}}}},
+    // Bengali ends its sentences on Devanagari's danda.
+    {{"Beng"},
+     "Noto Sans Bengali",
+     true,
+     {{{0x0964, 0x0965}, {0x0980, 0x09FF}, {0x200C, 0x200D}, {0x25CC, 0x25CC}}}},
 };
 
 const LatinFaces *LatinFacesOf(const char *family)
@@ -78,6 +86,11 @@ std::vector<const char *> EveryFace(const LatinFaces &latin)
 }
 
 } // namespace
+
+std::span<const ScriptFace> ScriptFaces()
+{
+    return kScriptFaces;
+}
 
 std::span<const FontStandIn> AllFontStandIns()
 {

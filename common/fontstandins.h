@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,3 +33,26 @@ std::span<const FontStandIn> AllFontStandIns();
 // in vain. A script the table does not know gets every stand-in. Empty for a family the designs do
 // not name.
 std::vector<const char *> FontFaces(const char *family, std::string_view script);
+
+// A range of Unicode code points, both ends included.
+struct CodeRange
+{
+    char32_t first = 0;
+    char32_t last = 0;
+};
+
+// One script, or several that one face carries, of the program's languages (ISO 15924 codes), with
+// that face: none where the designs' own stand-ins carry its letters.
+struct ScriptFace
+{
+    std::array<std::string_view, 8> scripts;
+    const char *face;
+    // Its letters are shaped only by a face that knows the script (its OpenType tables), and a
+    // run of its text is taken whole from the first such face.
+    bool shapedByItsFace;
+    // The characters the face serves for the script: its letters, and the punctuation and
+    // joiners its text takes from the same face; unused entries are {0, 0}.
+    std::array<CodeRange, 8> ranges;
+};
+// The core's table of scripts to faces, which FontFaces reads.
+std::span<const ScriptFace> ScriptFaces();

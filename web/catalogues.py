@@ -10,11 +10,14 @@ need a face of their own (their Chinese characters, kana, Hangul,
 Bengali, Devanagari, or the Vietnamese letters Liberation Sans lacks) it also writes
 every character its texts use into CUTS/LANGUAGE.txt, from which web/site.sh cuts that language's
 own face, so that a browser fetches the characters of its language alone; and CUTS/faces.json,
-the faces each catalogue's page fetches at once (web/start.js).
-Usage: catalogues.py OUTPUT.cpp CATALOGUES CUTS TS..."""
+the faces each catalogue's page fetches at once (web/start.js). The faces are the core's
+(SCRIPTFACES.json, as scriptfaces prints its table of scripts to faces).
+Usage: catalogues.py OUTPUT.cpp CATALOGUES CUTS SCRIPTFACES.json TS..."""
 import json
 import pathlib
+import subprocess
 import sys
+import unicodedata
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "translations"))
 import catalogues as reader  # noqa: E402  the one reader of the catalogues
@@ -26,55 +29,73 @@ def literal(text):
 
 
 # The faces a language's texts may need beyond the Latin and Arabic ones every page carries, each
-# cut to that language's own characters: the page's name for it, the face's file for each weight
-# (and its number in a collection), the characters always kept, where it serves (for the page's
-# unicode-range), and the name of the files the site keeps it in.
-SCRIPT_FACES = [
-    {"family": "Self-rating Chinese",
-     "files": {"normal": ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0)},
-     "keep": "U+3000-303F,U+FF01-FF5E",
-     # CJK punctuation, kana, Hangul, Chinese characters, full-width forms.
-     "ranges": [(0x1100, 0x11FF), (0x2E80, 0x9FFF), (0xA960, 0xA97F), (0xAC00, 0xD7FF),
-                (0xF900, 0xFAFF), (0xFE30, 0xFE4F), (0xFF00, 0xFFEF)],
-     "name": "WenQuanYiMicroHei"},
-    # Bengali ends its sentences on Devanagari's danda, which Hindi's texts have too: a language
-    # gets this face for a Bengali letter ("letters"), and it comes before Devanagari's.
-    {"family": "Self-rating Bengali",
-     "files": {"normal": ("/usr/share/fonts/truetype/noto/NotoSansBengali-Regular.ttf", 0),
-               "bold": ("/usr/share/fonts/truetype/noto/NotoSansBengali-Bold.ttf", 0)},
-     "keep": "U+0964-0965,U+200C-200D,U+25CC",
-     "ranges": [(0x0964, 0x0965), (0x0980, 0x09FF), (0x200C, 0x200D), (0x25CC, 0x25CC)],
-     "letters": [(0x0980, 0x09FF)],
-     "name": "NotoSansBengali"},
-    {"family": "Self-rating Devanagari",
-     "files": {"normal": ("/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf", 0),
-               "bold": ("/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", 0)},
-     "keep": "U+0964-0965,U+200C-200D,U+25CC",
-     "ranges": [(0x0900, 0x097F), (0xA8E0, 0xA8FF), (0x200C, 0x200D), (0x25CC, 0x25CC)],
-     "name": "NotoSansDevanagari"},
-    # Vietnamese letters that Liberation Sans lacks (ơ, ư, ạ, ế, ...), from DejaVu Sans as on the
-    # desktop: more of the page's own "Self-rating Wide", which the pages' fonts name already.
-    {"family": "Self-rating Wide",
-     "files": {"normal": ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0),
-               "bold": ("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0)},
-     "keep": "U+01A0-01A1,U+01AF-01B0",
-     "ranges": [(0x01A0, 0x01B0), (0x1EA0, 0x1EF9)],
-     "name": "DejaVuSansVietnamese"},
-]
+# cut to that language's own characters: one for each row of the core's table of scripts to faces
+# (common/fontstandins.cpp, as scriptfaces prints it) whose face is none of those. Each is the
+# page's "Self-rating Script" (a page fetches the face of its own language alone), with the face's
+# file for each weight (and its number in a collection) as fontconfig finds it, the characters it
+# serves (the page's unicode-range) and the name of the files the site keeps it in.
+def fontconfig_file(face, weight):
+    found = subprocess.run(["fc-match", "-f", "%{file}\t%{index}\t%{family}", f"{face}:{weight}"],
+                           check=True, capture_output=True, text=True).stdout.split("\t")
+    assert found[2].split(",")[0] == face, f"no face {face} is installed (fc-match gives {found})"
+    return found[0], int(found[1])
+
+
+def script_faces(table):
+    faces = []
+    for row in table["scripts"]:
+        if not row["face"] or row["face"] in table["latin"]:
+            continue
+        files = {"normal": fontconfig_file(row["face"], "regular")}
+        bold = fontconfig_file(row["face"], "bold")
+        if bold != files["normal"]:
+            files["bold"] = bold
+        ranges = [tuple(r) for r in row["ranges"]]
+        faces.append({"family": "Self-rating Script", "files": files, "ranges": ranges,
+                      "keep": kept(ranges), "name": row["face"].replace(" ", "")})
+    return faces
+
+
+def kept(ranges):
+    # What a cut keeps of its face beside its language's texts: the face's punctuation, spaces and
+    # joiners, and the dotted circle on which a shaper draws a mark that has no letter to sit on.
+    chosen = [[c, c] for lo, hi in ranges for c in range(lo, hi + 1)
+              if unicodedata.category(chr(c))[0] in "PZ" or unicodedata.category(chr(c)) == "Cf"
+              or c == 0x25CC]
+    merged = []
+    for lo, hi in chosen:
+        if merged and merged[-1][1] + 1 == lo:
+            merged[-1][1] = hi
+        else:
+            merged.append([lo, hi])
+    return unicode_range({"ranges": merged}).replace(" ", "")
+
+
+# Vietnamese letters that Liberation Sans lacks (ơ, ư, ạ, ế, ...), from DejaVu Sans as on the
+# desktop: more of the page's own "Self-rating Wide", which the pages' fonts name already.
+VIETNAMESE = {"family": "Self-rating Wide",
+              "files": {"normal": ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0),
+                        "bold": ("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0)},
+              "keep": "U+01A0-01A1,U+01AF-01B0",
+              "ranges": [(0x01A0, 0x01B0), (0x1EA0, 0x1EF9)],
+              "name": "DejaVuSansVietnamese"}
 
 
 # The letters of the faces every page carries that Liberation Sans lacks, which DejaVu Sans alone
-# draws: a page in a language written in them fetches DejaVu Sans Bold (the bold weight of the
-# page's "Self-rating Wide") at once too, as it fetches the regular weight.
-WIDE_LETTERS = [(0x0600, 0x06FF), (0xFB50, 0xFDFF), (0xFE70, 0xFEFF)]
+# draws (the rows of the core's table whose face is one of those): a page in a language written
+# in them fetches DejaVu Sans Bold (the bold weight of the page's "Self-rating Wide") at once too,
+# as it fetches the regular weight.
+def wide_letters(table):
+    return [tuple(r) for row in table["scripts"] if row["face"] in table["latin"]
+            for r in row["ranges"]]
 
 
-def script_face(texts):
-    # By the letters alone: the joiners that a face keeps for its script (U+200C) serve Persian too.
-    for face in SCRIPT_FACES:
-        letters = face.get("letters", face["ranges"])
+def script_face(texts, faces):
+    # By the letters alone: the joiners and punctuation that a face keeps for its script (U+200C,
+    # the danda) serve Persian and Bengali too.
+    for face in faces:
         if any(lo <= ord(c) <= hi for text in texts for c in text if c.isalpha()
-               for lo, hi in letters):
+               for lo, hi in face["ranges"]):
             return face
     return None
 
@@ -84,8 +105,11 @@ def unicode_range(face):
                      for lo, hi in face["ranges"])
 
 
-output, folder, cuts = (pathlib.Path(argument) for argument in sys.argv[1:4])
-catalogues = sys.argv[4:]
+output, folder, cuts, table = (pathlib.Path(argument) for argument in sys.argv[1:5])
+catalogues = sys.argv[5:]
+table = json.loads(table.read_text(encoding="utf-8"))
+SCRIPT_FACES = script_faces(table) + [VIETNAMESE]
+WIDE_LETTERS = wide_letters(table)
 cuts.mkdir(parents=True, exist_ok=True)
 folder.mkdir(parents=True, exist_ok=True)
 names = []
@@ -104,7 +128,7 @@ for path in sorted(catalogues):
     for m in shown:
         messages.setdefault(m.context, {})[m.source] = m.translation
     texts = [m.translation for m in shown]
-    face = script_face(texts)
+    face = script_face(texts, SCRIPT_FACES)
     if face:
         # What web/site.sh cuts, a line for each weight: the face, its number, the characters
         # always kept, the site's file; and beside it the characters of the language's texts.

@@ -45,19 +45,19 @@ val CreateElement(const char *tag)
 
 namespace {
 
-// The page's own faces (web/style.css), each cut from the face of that name.
+// The page's own faces (web/start.css): the designs' two stand-ins for Latin, Greek and Cyrillic,
+// which every page carries, and the one face of the core's table of scripts to faces that a page
+// fetches for its language's script (web/catalogues.py).
 const char *PageFace(const std::string &face)
 {
     if (face == "Liberation Sans")
         return "\"Self-rating Sans\"";
     if (face == "DejaVu Sans")
         return "\"Self-rating Wide\"";
-    if (face == "WenQuanYi Micro Hei")
-        return "\"Self-rating Chinese\"";
-    if (face == "Noto Sans Devanagari")
-        return "\"Self-rating Devanagari\"";
-    if (face == "Noto Sans Bengali")
-        return "\"Self-rating Bengali\"";
+    for (const ScriptFace &row : ScriptFaces()) {
+        if (row.face && face == row.face)
+            return "\"Self-rating Script\"";
+    }
     std::fprintf(stderr, "The page carries no face %s\n", face.c_str());
     std::abort();
 }
@@ -72,8 +72,11 @@ std::string FontCss(const FontDesign &font)
     const int pixels = FontPixels(font);
     // The faces that stand in for the designs' (common/fontstandins.h), as the page carries them.
     std::string family;
-    for (const char *face : FontStandIns(font.family))
-        family += std::string(PageFace(face)) + ", ";
+    for (const char *face : FontStandIns(font.family)) {
+        const std::string name = std::string(PageFace(face)) + ", ";
+        if (family.find(name) == std::string::npos)
+            family += name;
+    }
     family += "sans-serif";
     return std::string(font.bold ? "bold " : "") + std::to_string(pixels) + "px " + family;
 }

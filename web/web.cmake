@@ -13,11 +13,20 @@ add_compile_options(-Oz -flto -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
 file(GLOB catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/*.ts)
 # Beside them, in cuts/, the characters of each language whose texts need a face of their own, from
 # which web/site.sh cuts that language's own face, and each language's faces.
+# The faces come from the core's table of scripts to faces, which scriptfaces prints, run by node.
+target_link_options(scriptfaces PRIVATE -Oz -flto -sENVIRONMENT=node -sFILESYSTEM=0
+    -sMALLOC=emmalloc -sASSERTIONS=0 -sSINGLE_FILE=1)
+set_target_properties(scriptfaces PROPERTIES SUFFIX .js)
+add_custom_command(OUTPUT scriptfaces.json
+    COMMAND scriptfaces > scriptfaces.json
+    DEPENDS scriptfaces
+    VERBATIM)
 add_custom_command(OUTPUT catalogues.cpp
     COMMAND ${CMAKE_COMMAND} -E rm -rf cuts catalogues
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/web/catalogues.py catalogues.cpp catalogues
-        cuts ${catalogues}
-    DEPENDS web/catalogues.py translations/catalogues.py ${catalogues}
+        cuts scriptfaces.json ${catalogues}
+    DEPENDS web/catalogues.py translations/catalogues.py ${CMAKE_CURRENT_BINARY_DIR}/scriptfaces.json
+        ${catalogues}
     COMMENT "Reading the catalogues into the program"
     VERBATIM)
 

@@ -8,6 +8,7 @@
 // country and in another, the README naming every language, and a pseudo-translation that marks
 // every text the program shows.
 
+#include "common/fontstandins.h"
 #include "content/statements.h"
 #include "desktop/language.h"
 #include "flow/sequence.h"
@@ -34,6 +35,7 @@
 #include <QTextLayout>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -937,44 +939,56 @@ void TranslationsTest::drawnFromTheProgramsFonts_data()
     QTest::addColumn<int>("script");
     QTest::addColumn<QStringList>("faces");
     QTest::addColumn<int>("form");
-    const QStringList latin = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    for (int form = 0; form <= 8; ++form) {
-        QTest::addRow("ar Form%d", form) << "ar" << int(QChar::Script_Arabic) << latin << form;
-        QTest::addRow("zh_CN Form%d", form)
-            << "zh_CN" << int(QChar::Script_Han)
-            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
-        QTest::addRow("ja hiragana Form%d", form)
-            << "ja" << int(QChar::Script_Hiragana)
-            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
-        QTest::addRow("ja katakana Form%d", form)
-            << "ja" << int(QChar::Script_Katakana)
-            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
-        QTest::addRow("ko Form%d", form)
-            << "ko" << int(QChar::Script_Hangul)
-            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
-        QTest::addRow("hi Form%d", form)
-            << "hi" << int(QChar::Script_Devanagari)
-            << latin + QStringList {QStringLiteral("Noto Sans Devanagari")} << form;
-        QTest::addRow("zh_TW Form%d", form)
-            << "zh_TW" << int(QChar::Script_Han)
-            << latin + QStringList {QStringLiteral("WenQuanYi Micro Hei")} << form;
-        QTest::addRow("he Form%d", form) << "he" << int(QChar::Script_Hebrew) << latin << form;
-        QTest::addRow("fa Form%d", form) << "fa" << int(QChar::Script_Arabic) << latin << form;
-        QTest::addRow("el Form%d", form) << "el" << int(QChar::Script_Greek) << latin << form;
-        QTest::addRow("bn Form%d", form)
-            << "bn" << int(QChar::Script_Bengali)
-            << latin + QStringList {QStringLiteral("Noto Sans Bengali")} << form;
-        QTest::addRow("vi Form%d", form) << "vi" << int(QChar::Script_Latin) << latin << form;
-        QTest::addRow("id Form%d", form) << "id" << int(QChar::Script_Latin) << latin << form;
+    // The designs' own faces for Latin, Greek and Cyrillic, which every language may draw from.
+    QStringList latin;
+    for (const FontStandIn &standIn : AllFontStandIns()) {
+        for (const char *face : FontFaces(standIn.family, "Latn")) {
+            if (!latin.contains(QLatin1String(face)))
+                latin << QString::fromLatin1(face);
+        }
+    }
+    for (const QString &language : Languages()) {
+        // Beside them, the face of the core's table of scripts to faces for the script of the
+        // catalogue's language, as the toolkit's locale data has it.
+        const std::string code = QLocale::scriptToCode(QLocale(language).script()).toStdString();
+        QStringList faces = latin;
+        for (const ScriptFace &row : ScriptFaces()) {
+            if (row.face && !faces.contains(QLatin1String(row.face))
+                && std::find(row.scripts.begin(), row.scripts.end(), code) != row.scripts.end())
+                faces << QString::fromLatin1(row.face);
+        }
+        // A row for each script whose letters the catalogue's texts have, named by its first
+        // letter found.
+        QMap<int, char16_t> scripts;
+        for (const QJsonValue &entry :
+             Catalogues().value(language).toObject().value(QLatin1String("messages")).toArray()) {
+            const QJsonObject message = entry.toObject();
+            const QString kind = message.value(QLatin1String("kind")).toString();
+            if (kind == QLatin1String("vanished") || kind == QLatin1String("obsolete")
+                || message.value(QLatin1String("source")).toString()
+                    == QLatin1String("QT_LAYOUT_DIRECTION"))
+                continue;
+            for (QChar c : message.value(QLatin1String("translation")).toString()) {
+                if (c.isLetter() && !scripts.contains(c.script()))
+                    scripts.insert(c.script(), c.unicode());
+            }
+        }
+        for (auto script = scripts.cbegin(); script != scripts.cend(); ++script) {
+            for (int form = 0; form <= 8; ++form)
+                QTest::addRow("%s U+%04X Form%d", qPrintable(language), unsigned(script.value()),
+                              form)
+                    << language << script.key() << faces << form;
+        }
     }
 }
 
-// Liberation Sans has neither Arabic letters nor Chinese characters; DejaVu Sans, which the
-// program depends on as well, has every Arabic letter, WenQuanYi Micro Hei, which it recommends,
-// every Chinese character with its punctuation, the Japanese kana and kanji and the Korean
-// Hangul, Noto Sans Devanagari the Hindi letters and Noto Sans Bengali the Bengali ones; the
-// Vietnamese letters that Liberation Sans lacks (ơ, ư, ế, ạ, ...) come from DejaVu Sans. No other
-// font is needed, and no letter is missing.
+// Every letter of every language is drawn from the faces the program names for it, the designs'
+// own and the one of its script in the core's table of scripts to faces: Liberation Sans and
+// DejaVu Sans draw Latin, Greek, Cyrillic and Hebrew, DejaVu Sans Arabic and the Vietnamese
+// letters Liberation Sans lacks (ơ, ư, ế, ạ, ...); WenQuanYi Micro Hei, which the program
+// recommends, every Chinese character with its punctuation, the Japanese kana and kanji and the
+// Korean Hangul, Noto Sans Devanagari the Hindi letters and Noto Sans Bengali the Bengali ones.
+// No other font is needed, and no letter is missing.
 void TranslationsTest::drawnFromTheProgramsFonts()
 {
     QFETCH(QString, language);
@@ -1164,8 +1178,9 @@ void TranslationsTest::pseudoTranslationMarksEveryText()
     CloseFromTitleBar(window);
 }
 
-// The README's list of languages (the first sentence under "Languages") names each language of
-// the catalogues, by its English name, once for each of its catalogues, and no other.
+// The README's list of languages (the first sentence under "Languages", which tools/lint --fix
+// writes from the catalogues) names each language of the catalogues, by its English name, once
+// for each of its catalogues, and no other.
 void TranslationsTest::readmeNamesEveryLanguage()
 {
     QFile file(QStringLiteral(":/README.md"));
@@ -1174,6 +1189,9 @@ void TranslationsTest::readmeNamesEveryLanguage()
     const QString heading = QStringLiteral("\n## Languages\n");
     QVERIFY2(readme.contains(heading), "the README has no Languages");
     QString list = readme.mid(readme.indexOf(heading) + heading.size()).trimmed();
+    // After the comment that says who writes it.
+    if (list.startsWith(QLatin1String("<!--")))
+        list = list.mid(list.indexOf(QLatin1String("-->")) + 3).trimmed();
     list = list.left(list.indexOf(QLatin1String(". "))).simplified();
     const QStringList named = list.split(QRegularExpression(QStringLiteral(", | and ")));
 
@@ -1193,7 +1211,8 @@ void TranslationsTest::readmeNamesEveryLanguage()
         matched << naming;
         if (naming.size() != it.value().size())
             faults << QStringLiteral("the README's list of languages names %1 %2 time(s), but "
-                                     "its catalogues are %3 (%4): name each one once")
+                                     "its catalogues are %3 (%4): run tools/lint --fix, "
+                                     "which writes the list from the catalogues")
                           .arg(it.key())
                           .arg(naming.size())
                           .arg(it.value().size())
@@ -1202,7 +1221,8 @@ void TranslationsTest::readmeNamesEveryLanguage()
     for (const QString &name : named) {
         if (!matched.contains(name))
             faults << QStringLiteral("the README's list of languages names %1, of which there is "
-                                     "no catalogue")
+                                     "no catalogue: run tools/lint --fix, which writes the list "
+                                     "from the catalogues")
                           .arg(name);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -790,16 +790,25 @@ void FontStandInsHold()
             said += std::string(face) + ";";
         return said;
     };
-    Check(faces(kArial)
-              == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;"
-                 "Noto Sans Bengali;",
+    // The family's own faces, those of Chinese, Devanagari and Bengali, and after them those of
+    // any later row of the table of scripts to faces, each once.
+    const auto standsIn = [&faces](const char *family, std::string expected) {
+        for (const ScriptFace &row : ScriptFaces()) {
+            if (row.face && expected.find(std::string(row.face) + ";") == std::string::npos)
+                expected += std::string(row.face) + ";";
+        }
+        return faces(family) == expected;
+    };
+    Check(standsIn(kArial,
+                   "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;"
+                   "Noto Sans Bengali;"),
           "fonts: Arial's stand-ins are " + faces(kArial));
-    Check(faces(kMsSansSerif)
-              == "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;"
-                 "Noto Sans Bengali;",
+    Check(standsIn(kMsSansSerif,
+                   "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;"
+                   "Noto Sans Bengali;"),
           "fonts: MS Sans Serif's stand-ins are " + faces(kMsSansSerif));
-    Check(faces(kVerdana)
-              == "DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;Noto Sans Bengali;",
+    Check(standsIn(kVerdana,
+                   "DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;Noto Sans Bengali;"),
           "fonts: Verdana's stand-ins are " + faces(kVerdana));
     Check(FontStandIns("Courier").empty(), "fonts: a family the designs do not name has none");
     // Every family that a design names has stand-ins.
@@ -840,15 +849,26 @@ void FontFacesFollowTheScript()
         {kVerdana, "Deva", "Noto Sans Devanagari;DejaVu Sans;"},
         {kArial, "Beng", "Noto Sans Bengali;Liberation Sans;DejaVu Sans;"},
         {kVerdana, "Beng", "Noto Sans Bengali;DejaVu Sans;"},
-        // A script the table does not know gets every face.
-        {kArial, "Thai",
-         "Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;Noto Sans Bengali;"},
     };
     for (const auto &expected : cases) {
         Check(faces(expected.family, expected.script) == expected.faces,
               std::string("fonts: ") + expected.family + " in " + expected.script + " asks for "
                   + faces(expected.family, expected.script));
     }
+    // A script the table does not know gets every face: the family's own, then each script's
+    // face of the table in its order, once.
+    std::string every = "Liberation Sans;DejaVu Sans;";
+    for (const ScriptFace &row : ScriptFaces()) {
+        if (row.face && every.find(std::string(row.face) + ";") == std::string::npos)
+            every += std::string(row.face) + ";";
+    }
+    Check(faces(kArial, "Zzzz") == every,
+          "fonts: Arial in a script the table does not know asks for " + faces(kArial, "Zzzz"));
+    // Those of Chinese, Devanagari and Bengali among them.
+    Check(every.find("Liberation Sans;DejaVu Sans;WenQuanYi Micro Hei;Noto Sans Devanagari;"
+                     "Noto Sans Bengali;")
+              == 0,
+          "fonts: every face leaves out a script's: " + every);
     Check(FontFaces("Courier", "Latn").empty(), "fonts: a family the designs do not name has none");
 }
 

@@ -87,19 +87,28 @@ ok "a windowed executable with its icon and version information"
 
 # --- The Qt Test suites, on Qt's offscreen platform --------------------------------------------
 # Qt's offscreen platform reads its fonts from one folder, and only files named .ttf, .otf, .pfa
-# or .pfb: the Chinese face's collection goes by a .ttf name, which FreeType reads all the same.
-mkdir "$work/fonts"
-for face in liberation/LiberationSans-Regular liberation/LiberationSans-Bold \
-        dejavu/DejaVuSans dejavu/DejaVuSans-Bold; do
-    ln -s "/usr/share/fonts/truetype/$face.ttf" "$work/fonts/"
-done
-ln -s /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$work/fonts/wqy-microhei.ttf"
-for face in NotoSansDevanagari-Regular NotoSansDevanagari-Bold NotoSansBengali-Regular \
-        NotoSansBengali-Bold; do
-    ln -s "/usr/share/fonts/truetype/noto/$face.ttf" "$work/fonts/"
-done
+# or .pfb: a face's collection goes by a .ttf name, which FreeType reads all the same. The faces
+# are those the core's table of scripts to faces names (scriptfaces prints it), each weight of
+# each as fontconfig finds it.
 path="$(windows_path "$qt/bin")"
 for directory in "$@"; do path="$path;$(windows_path "$directory")"; done
+mkdir "$work/fonts"
+faces=$(WINEPATH=$path "$here/wine_run.sh" "$build/scriptfaces.exe" | python3 -c '
+import json, sys
+text = sys.stdin.read()
+table = json.loads(text[text.index("{"):])
+faces = table["latin"] + [row["face"] for row in table["scripts"] if row["face"]]
+print("\n".join(dict.fromkeys(faces)))') || fail "scriptfaces.exe printed no table of faces"
+[ -n "$faces" ] || fail "scriptfaces named no face"
+while IFS= read -r face; do
+    for weight in regular bold; do
+        IFS=$'\t' read -r file family < <(fc-match -f '%{file}\t%{family}\n' "$face:$weight")
+        [ "${family%%,*}" = "$face" ] || fail "no face $face is installed (fontconfig gives $family)"
+        name=$(basename "$file")
+        [[ $name == *.ttc ]] && name=${name%.ttc}.ttf
+        ln -sf "$file" "$work/fonts/$name"
+    done
+done <<<"$faces"
 # Qt Test writes to the debugger's log rather than to a pipe unless told otherwise.
 WINEPATH=$path QT_QPA_FONTDIR=$(windows_path "$work/fonts") QT_FORCE_STDERR_LOGGING=1 \
     ctest --test-dir "$build" -LE windows --output-on-failure --timeout 300 \

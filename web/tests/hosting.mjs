@@ -168,7 +168,7 @@ export async function phoneUnderPolicy(browser, url) {
         await page.evaluate(async () => {
             await document.fonts.ready;
             return [...document.fonts].some(
-                (face) => face.family.includes("Chinese") && face.status === "loaded",
+                (face) => face.family.includes("Self-rating Script") && face.status === "loaded",
             );
         }),
         true,

@@ -9,7 +9,7 @@
 # Usage (inside tools/x-session --no-window-manager):
 #   bench/languages.sh MAPWATCH RUNS [NAME=]PROGRAM...
 set -euo pipefail
-languages=(en ja hi)
+languages=(en ja hi bn)
 
 mapwatch=$1
 runs=$2

@@ -142,3 +142,12 @@ std::vector<const char *> FontFaces(const char *family, std::string_view script)
         Add(faces, face);
     return faces;
 }
+
+std::vector<const char *> FontFamilies(const char *family, std::string_view script,
+                                       bool systemHasFamily)
+{
+    std::vector<const char *> families = FontFaces(family, script);
+    if (systemHasFamily || families.empty())
+        families.insert(families.begin(), family);
+    return families;
+}

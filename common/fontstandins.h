@@ -56,3 +56,12 @@ struct ScriptFace
 };
 // The core's table of scripts to faces, which FontFaces reads.
 std::span<const ScriptFace> ScriptFaces();
+
+// The families a font of the designs names, best first, where the program speaks a language
+// written in the given script: where the system has the design's own family, that family,
+// followed by its stand-ins (FontFaces) for the letters it lacks; where the system lacks it, the
+// stand-ins alone, so that the toolkit goes to them straight away instead of looking through
+// every face it knows for the family first. The family alone for a family the designs do not
+// name.
+std::vector<const char *> FontFamilies(const char *family, std::string_view script,
+                                       bool systemHasFamily);

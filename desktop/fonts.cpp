@@ -3,17 +3,69 @@
 
 #include "desktop/fonts.h"
 
+#include "common/fontstandins.h"
 #include "content/translatable.h"
 #include "desktop/language.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+#ifndef Q_OS_WIN
+// Whether the system has a family, as the toolkit's font database knows it, asked once for each
+// family, and again only when the fonts the program may use change. The first question reads the
+// system's fonts, which the first paint would read anyway; the families are listed once
+// (hasFamily would list them and run fontconfig's substitutions for each question, 0.1 ms). A
+// family that several foundries make is listed once for each, with its foundry in brackets.
+bool SystemHasFamily(const char *family)
+{
+    static QStringList families;
+    static QHash<QString, bool> answers;
+    static const bool watching = [] {
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
+            families.clear();
+            answers.clear();
+        });
+        return true;
+    }();
+    Q_UNUSED(watching);
+    const QString name = QString::fromLatin1(family);
+    auto answer = answers.constFind(name);
+    if (answer == answers.constEnd()) {
+        if (families.isEmpty())
+            families = QFontDatabase::families();
+        const QString withFoundry = name + QLatin1String(" [");
+        answer = answers.insert(
+            name, std::any_of(families.cbegin(), families.cend(), [&](const QString &listed) {
+                return listed.compare(name, Qt::CaseInsensitive) == 0
+                    || listed.startsWith(withFoundry, Qt::CaseInsensitive);
+            }));
+    }
+    return *answer;
+}
+#endif
+
+} // namespace
 
 QFont DesignFont(const char *family, double points, bool bold)
 {
+#ifdef Q_OS_WIN
+    // Windows has the designs' families, or faces of its own that its font mapper gives them.
     QFont font(QString::fromLatin1(family));
+#else
+    QStringList families;
+    for (const char *face : FontFamilies(family, ProgramScript(), SystemHasFamily(family)))
+        families.append(QString::fromLatin1(face));
+    QFont font(families);
+#endif
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setStyleStrategy(QFont::PreferDefault);

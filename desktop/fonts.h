@@ -7,9 +7,11 @@
 
 #include <QFont>
 
-// The fonts of the window designs. Where the system lacks a family the designs name, the
-// desktop's set-up gives it a face of similar metrics and the face of the program's language
-// (desktop/fontsubstitutes.h).
+// The fonts of the window designs. Where the system has a family the designs name, the font names
+// it; where the system lacks it, the font names the faces that stand in for it in the program's
+// language straight away (common/fontstandins.h), as the desktop's set-up also gives them to the
+// family (desktop/fontsubstitutes.h). Windows has the designs' families, or its own faces for
+// them: there the font names the family.
 
 // A font of the window designs, sized in pixels (a point is 4/3 of a pixel at 96 dpi) so that
 // text keeps its proportion to the fixed boxes at any scale.

@@ -10,6 +10,7 @@
 
 #include "common/fontstandins.h"
 #include "content/statements.h"
+#include "designs/designs.h"
 #include "desktop/language.h"
 #include "flow/sequence.h"
 #include "windowtesting.h"
@@ -18,6 +19,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -188,6 +190,17 @@ QHash<QString, Shape> EnglishShapesOf(int form)
     const QHash<QString, Shape> shapes = window ? ShapesOf(window) : QHash<QString, Shape>();
     DiscardWindows();
     return shapes;
+}
+
+// The family that the program's design of a window names for one of its controls (a control
+// whose design names none has the window's).
+const char *DesignFamilyOf(int form, const QWidget *control)
+{
+    for (const ControlDesign &designed : DesignOf(static_cast<Window>(form)).controls) {
+        if (control->objectName() == QLatin1String(designed.name))
+            return designed.font.family;
+    }
+    return kDefaultFont.family;
 }
 
 // Why a push button's caption does not show whole within its frame, or an empty string.
@@ -640,7 +653,15 @@ void TranslationsTest::everyTextFitsItsDesign()
     for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const Shape &design = english.value(control->objectName());
         QCOMPARE(control->geometry().size(), design.geometry.size());
-        QCOMPARE(control->font(), design.font);
+        // The same font as in English but for its families, which name the faces of the
+        // language's script; and it draws in the face that the toolkit itself finds for the
+        // design's own family in that language, through the stand-ins given to the family.
+        QFont font = design.font;
+        font.setFamilies(control->font().families());
+        QCOMPARE(control->font(), font);
+        QFont byItsFamily = control->font();
+        byItsFamily.setFamilies({QString::fromLatin1(DesignFamilyOf(form, control))});
+        QCOMPARE(QFontInfo(control->font()).family(), QFontInfo(byItsFamily).family());
         if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty())
             unfit << TextThatDoesNotFit(label);
         if (auto *button = qobject_cast<QPushButton *>(control))

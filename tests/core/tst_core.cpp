@@ -1283,6 +1283,42 @@ void BrowserKeysRead()
     }
 }
 
+// A font of the designs names the design's own family where the system has it, with the stand-ins
+// for its language's letters after it, and where the system lacks it the stand-ins alone, so that
+// the family is not looked for first.
+void FontFamiliesNameTheSystemsOwn()
+{
+    const auto families = [](const char *family, const char *script, bool systemHasFamily) {
+        std::string said;
+        for (const char *face : FontFamilies(family, script, systemHasFamily))
+            said += std::string(face) + ";";
+        return said;
+    };
+    const struct
+    {
+        const char *family;
+        const char *script;
+        bool systemHasFamily;
+        const char *families;
+    } cases[] = {
+        {kMsSansSerif, "Latn", false, "Liberation Sans;DejaVu Sans;"},
+        {kMsSansSerif, "Latn", true, "MS Sans Serif;Liberation Sans;DejaVu Sans;"},
+        {kArial, "Deva", false, "Noto Sans Devanagari;Liberation Sans;DejaVu Sans;"},
+        {kArial, "Deva", true, "Arial;Noto Sans Devanagari;Liberation Sans;DejaVu Sans;"},
+        {kVerdana, "Jpan", false, "DejaVu Sans;WenQuanYi Micro Hei;"},
+        {kVerdana, "Jpan", true, "Verdana;DejaVu Sans;WenQuanYi Micro Hei;"},
+        {"Courier", "Latn", false, "Courier;"},
+        {"Courier", "Latn", true, "Courier;"},
+    };
+    for (const auto &expected : cases) {
+        const std::string said
+            = families(expected.family, expected.script, expected.systemHasFamily);
+        Check(said == expected.families,
+              std::string("fonts: ") + expected.family + " in " + expected.script
+                  + (expected.systemHasFamily ? ", installed," : ", missing,") + " names " + said);
+    }
+}
+
 } // namespace
 
 int main()
@@ -1306,6 +1342,7 @@ int main()
     PageEvaluationHolds();
     RatingHolds();
     BrowserKeysRead();
+    FontFamiliesNameTheSystemsOwn();
     if (g_failures != 0) {
         std::printf("%d of the core's rules fail\n", g_failures);
         return 1;

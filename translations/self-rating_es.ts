@@ -104,7 +104,7 @@
     <message>
         <source>I can answer personal questions about my family, where I come from, my work and my age.</source>
         <extracomment>Page 2, row 8: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Puedo responder a preguntas personales sobre mi familia, mi origen, mi trabajo y mi edad.</translation>
+        <translation>Puedo responder a preguntas personales sobre mi familia, mi&#xa0;origen, mi trabajo y mi edad.</translation>
     </message>
     <message>
         <source>I can travel by bus or by train, buying my own ticket.</source>
@@ -189,7 +189,7 @@
     <message>
         <source>When native speakers draw me into their conversation, I keep up.</source>
         <extracomment>Page 4, row 4: two lines of 329 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Cuando los hablantes nativos me incluyen en su conversación, les sigo el ritmo.</translation>
+        <translation>Cuando los hablantes nativos me incluyen en&#xa0;su&#xa0;conversación, les sigo el ritmo.</translation>
     </message>
     <message>
         <source>I understand everything that is said to me over the telephone.</source>
@@ -249,7 +249,7 @@
     <message>
         <source>I have exactly the right words for discussions in my professional field.</source>
         <extracomment>Page 5, row 4: two lines of 377 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>Tengo exactamente las palabras adecuadas para debatir en mi campo profesional.</translation>
+        <translation>Tengo exactamente las palabras adecuadas para debatir en&#xa0;mi&#xa0;campo profesional.</translation>
     </message>
     <message>
         <source>I know the shared cultural background of the people here thoroughly.</source>
@@ -279,7 +279,7 @@
     <message>
         <source>People here take me for someone who shares their background and values.</source>
         <extracomment>Page 6, row 2: two lines of 345 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt).</extracomment>
-        <translation>La gente de aquí me toma por alguien que comparte su origen y sus valores.</translation>
+        <translation>La gente de aquí me toma por alguien que comparte su&#xa0;origen y sus valores.</translation>
     </message>
     <message>
         <source>Native speakers treat me as one of themselves.</source>
@@ -289,7 +289,7 @@
     <message>
         <source>At times I feel more at ease in this language than in English.</source>
         <extracomment>Page 7, row 2: two lines of 369 px, 13 px Liberation Sans (MS Sans Serif 9.75 pt). &quot;English&quot; stands for the reader&apos;s own first language: write &quot;my mother tongue&quot;.</extracomment>
-        <translation>A veces me siento más a gusto en este idioma que en mi lengua materna.</translation>
+        <translation>A veces me siento más a gusto en este idioma que en&#xa0;mi&#xa0;lengua materna.</translation>
     </message>
     <message>
         <source>I can do mental arithmetic in this language at full speed.</source>

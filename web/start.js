@@ -14,9 +14,10 @@ var selfRatingCode = WebAssembly.compileStreaming(fetch("self-rating.wasm"))
     );
 // The start window that the page brings is in the page's language (English; web/startwindow.mjs
 // holds the two together): where the browser asks first for another language, it is not shown
-// before the program, which builds the window in the language it chooses (start.css). Nor is the
-// page named in English there (index.html): a screen reader names the page as it loads, which
-// may be before the program has named it in the user's language.
+// before the program (start.css), but the same window in the language's own words takes its place
+// once that language's texts are in (below). Nor is the page named in English there (index.html):
+// a screen reader names the page as it loads, which may be before the program has named it in the
+// user's language.
 if (
     (navigator.languages?.[0] ?? "").toLowerCase().split("-")[0] !== document.documentElement.lang
 ) {
@@ -120,6 +121,49 @@ var selfRatingLanguage = {
         return selfRatingLanguage.texts;
     },
 };
+// The start window in the language's own words, as the program builds it there, comes with the
+// language's texts (web/startwindow.mjs writes it in): once they and the language's faces are in,
+// and the page's own copy has been read, that copy gives way to it, so that the window is drawn
+// before the program has come in every language, as in English. Its elements are built one by
+// one and its places are rules added to start.css, for a strict host's policy; the program then
+// takes it over, in the same language (web/frame.cpp), as it takes over the English one.
+function selfRatingStartWindow(texts) {
+    const own = texts?.startWindow;
+    const copy = document.querySelector("#Form0[data-shipped]");
+    const sheet = [...document.styleSheets].find((each) => each.href?.endsWith("/start.css"));
+    if (!own || !copy || !sheet) {
+        return;
+    }
+    const build = ([tag, attributes, ...children]) => {
+        const element = document.createElement(tag);
+        for (const [name, value] of Object.entries(attributes)) {
+            element.setAttribute(name, value);
+        }
+        element.append(
+            ...children.map((child) => (typeof child === "string" ? child : build(child))),
+        );
+        return element;
+    };
+    const frame = build(own.frame);
+    for (const rule of own.rules) {
+        sheet.insertRule(rule, sheet.cssRules.length);
+    }
+    const root = document.documentElement;
+    root.lang = own.lang;
+    root.dir = own.dir;
+    copy.replaceWith(frame);
+    document.title = own.title;
+    root.classList.remove("another-language");
+}
 if (selfRatingLanguage.expected() !== "en") {
-    selfRatingLanguage.prepare(selfRatingLanguage.expected());
+    selfRatingLanguage.prepare(selfRatingLanguage.expected()).then((texts) => {
+        // Before the program's scripts run, which the parser's end holds back.
+        if (document.readyState === "loading") {
+            document.addEventListener("readystatechange", () => selfRatingStartWindow(texts), {
+                once: true,
+            });
+        } else {
+            selfRatingStartWindow(texts);
+        }
+    });
 }

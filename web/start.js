@@ -155,15 +155,26 @@ function selfRatingStartWindow(texts) {
     document.title = own.title;
     root.classList.remove("another-language");
 }
+// The program takes the texts once that window is drawn, a frame after it is in the page: its
+// start, in the same task as the texts otherwise, would hold that frame back until it is done.
 if (selfRatingLanguage.expected() !== "en") {
-    selfRatingLanguage.prepare(selfRatingLanguage.expected()).then((texts) => {
-        // Before the program's scripts run, which the parser's end holds back.
-        if (document.readyState === "loading") {
-            document.addEventListener("readystatechange", () => selfRatingStartWindow(texts), {
-                once: true,
-            });
-        } else {
-            selfRatingStartWindow(texts);
-        }
-    });
+    selfRatingLanguage.texts = selfRatingLanguage.prepare(selfRatingLanguage.expected()).then(
+        (texts) =>
+            new Promise((drawn) => {
+                const show = () => {
+                    selfRatingStartWindow(texts);
+                    if (document.visibilityState === "visible") {
+                        requestAnimationFrame(() => setTimeout(() => drawn(texts)));
+                    } else {
+                        drawn(texts);
+                    }
+                };
+                // Before the program's scripts run, which the parser's end holds back.
+                if (document.readyState === "loading") {
+                    document.addEventListener("readystatechange", show, { once: true });
+                } else {
+                    show();
+                }
+            }),
+    );
 }

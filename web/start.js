@@ -132,7 +132,7 @@ function selfRatingStartWindow(texts) {
     const copy = document.querySelector("#Form0[data-shipped]");
     const sheet = [...document.styleSheets].find((each) => each.href?.endsWith("/start.css"));
     if (!own || !copy || !sheet) {
-        return;
+        return false;
     }
     const build = ([tag, attributes, ...children]) => {
         const element = document.createElement(tag);
@@ -154,16 +154,25 @@ function selfRatingStartWindow(texts) {
     copy.replaceWith(frame);
     document.title = own.title;
     root.classList.remove("another-language");
+    return true;
 }
 // The program takes the texts once that window is drawn, a frame after it is in the page: its
 // start, in the same task as the texts otherwise, would hold that frame back until it is done.
+// Where no window was put in (none came, or the page has no copy), or the page is not shown, at
+// once.
 if (selfRatingLanguage.expected() !== "en") {
     selfRatingLanguage.texts = selfRatingLanguage.prepare(selfRatingLanguage.expected()).then(
         (texts) =>
             new Promise((drawn) => {
                 const show = () => {
-                    selfRatingStartWindow(texts);
-                    if (document.visibilityState === "visible") {
+                    // The program has the texts whatever becomes of the window: it builds its own.
+                    let shown = false;
+                    try {
+                        shown = selfRatingStartWindow(texts);
+                    } catch (error) {
+                        self.reportError?.(error);
+                    }
+                    if (shown && document.visibilityState === "visible") {
                         requestAnimationFrame(() => setTimeout(() => drawn(texts)));
                     } else {
                         drawn(texts);

@@ -291,3 +291,44 @@ describe("the page's own start window, before the program has come", () => {
         }
     });
 });
+
+describe("where a language's texts come without their start window", () => {
+    // As from a host that still has the texts of a build before the window came with them: the
+    // English copy stays hidden, and the program builds the window itself.
+    it("the program builds it in German, as it would with no window in the page", async () => {
+        const browser = await h.launch({ language: "de-DE" });
+        try {
+            const built = await startWindow(browser, { width: 1600, height: 1200 }, false);
+            const page = await browser.newPage();
+            page.setDefaultTimeout(h.limit);
+            await page.setViewport({ width: 1600, height: 1200 });
+            await page.setBypassServiceWorker(true);
+            await page.evaluateOnNewDocument(noteShipped);
+            await page.setRequestInterception(true);
+            page.on("request", async (request) => {
+                if (!request.url().endsWith("/catalogues/de.json")) {
+                    request.continue();
+                    return;
+                }
+                const texts = await (await fetch(request.url())).json();
+                delete texts.startWindow;
+                request.respond({
+                    contentType: "application/json",
+                    body: JSON.stringify(texts),
+                });
+            });
+            await page.goto(server.url);
+            await h.waitForWindow(page, "Form0");
+            const seen = await page.evaluate(() => ({
+                desktop: document.getElementById("desktop").outerHTML,
+                cameWithPage: document.getElementById("Form0").cameWithPage === true,
+                title: document.title,
+            }));
+            assert.equal(seen.desktop, built.desktop);
+            assert.equal(seen.title, built.title);
+            assert.equal(seen.cameWithPage, false);
+        } finally {
+            await browser.close();
+        }
+    });
+});

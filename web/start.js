@@ -51,8 +51,9 @@ for (const type of selfRatingEarlyInput.types) {
 }
 var Module = {
     instantiateWasm(imports, done) {
-        selfRatingCode
-            .then((code) => WebAssembly.instantiate(code, imports))
+        // In another language, once the start window in its words is drawn (below).
+        Promise.all([selfRatingCode, selfRatingLanguage.texts])
+            .then(([code]) => WebAssembly.instantiate(code, imports))
             .then((instance) => done(instance));
         return {};
     },
@@ -156,10 +157,10 @@ function selfRatingStartWindow(texts) {
     root.classList.remove("another-language");
     return true;
 }
-// The program takes the texts once that window is drawn, a frame after it is in the page: its
-// start, in the same task as the texts otherwise, would hold that frame back until it is done.
-// Where no window was put in (none came, or the page has no copy), or the page is not shown, at
-// once.
+// The program starts, and takes the texts, once that window is drawn, a frame after it is in the
+// page: its start (its code instantiated, its first window taken over), in the tasks right after
+// the texts otherwise, would hold that frame back until it is done. Where no window was put in
+// (none came, or the page has no copy), or the page is not shown, at once.
 if (selfRatingLanguage.expected() !== "en") {
     selfRatingLanguage.texts = selfRatingLanguage.prepare(selfRatingLanguage.expected()).then(
         (texts) =>

@@ -16,9 +16,10 @@
 emscripten::val BuildFrame(const WindowDesign &design);
 
 // The window's frame as the page itself brings it (index.html holds the start window, as the
-// program builds it in English at the designed place), so that it is drawn before the program
-// has come: that frame, where the page has it in the language chosen, now the program's own;
-// null where the page has none, or has it in another language (it is then taken out).
+// program builds it in English at the designed place, and web/start.js puts another language's in
+// its place from that language's texts), so that it is drawn before the program has come: that
+// frame, where the page has it in the language chosen, now the program's own; null where the page
+// has none, or has it in another language (it is then taken out).
 emscripten::val ShippedFrame(const WindowDesign &design);
 
 // The window's frame made into the copy that the page brings (web/startwindow.mjs writes it into

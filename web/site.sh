@@ -66,9 +66,10 @@ text = script.read_text()
 assert "/* @LANGUAGES@ */ {}" in text, f"{script} has no @LANGUAGES@"
 out.write_text(text.replace("/* @LANGUAGES@ */ {}", json.dumps(table, separators=(",", ":"), sort_keys=True)))
 PY
-# The start window in the page as the program just built makes it, its places in start.css.
+# The start window in the page as the program just built makes it, its places in start.css; and
+# in every other language, with that language's texts (catalogues/LANGUAGE.json).
 "${NODE:-node}" "$root/web/startwindow.mjs" "$program" "$root/web/index.html" "$root/web/start.css" \
-    "$root/web/style.css" "$site/index.html" "$site/start.css"
+    "$root/web/style.css" "$site/index.html" "$site/start.css" "$site/catalogues"
 # The faces every page carries serve the characters they were cut to.
 sed -i "s/@SHARED_RANGE@/$unicodes/" "$site/start.css"
 cp "$root"/content/images/*.ico "$root"/content/images/*.gif "$root"/content/images/smiley-*.png \

@@ -14,9 +14,10 @@ var selfRatingCode = WebAssembly.compileStreaming(fetch("self-rating.wasm"))
     );
 // The start window that the page brings is in the page's language (English; web/startwindow.mjs
 // holds the two together): where the browser asks first for another language, it is not shown
-// before the program, which builds the window in the language it chooses (start.css). Nor is the
-// page named in English there (index.html): a screen reader names the page as it loads, which
-// may be before the program has named it in the user's language.
+// before the program (start.css), but the same window in the language's own words takes its place
+// once that language's texts are in (below). Nor is the page named in English there (index.html):
+// a screen reader names the page as it loads, which may be before the program has named it in the
+// user's language.
 if (
     (navigator.languages?.[0] ?? "").toLowerCase().split("-")[0] !== document.documentElement.lang
 ) {
@@ -50,8 +51,9 @@ for (const type of selfRatingEarlyInput.types) {
 }
 var Module = {
     instantiateWasm(imports, done) {
-        selfRatingCode
-            .then((code) => WebAssembly.instantiate(code, imports))
+        // In another language, once the start window in its words is drawn (below).
+        Promise.all([selfRatingCode, selfRatingLanguage.texts])
+            .then(([code]) => WebAssembly.instantiate(code, imports))
             .then((instance) => done(instance));
         return {};
     },
@@ -120,6 +122,69 @@ var selfRatingLanguage = {
         return selfRatingLanguage.texts;
     },
 };
+// The start window in the language's own words, as the program builds it there, comes with the
+// language's texts (web/startwindow.mjs writes it in): once they and the language's faces are in,
+// and the page's own copy has been read, that copy gives way to it, so that the window is drawn
+// before the program has come in every language, as in English. Its elements are built one by
+// one and its places are rules added to start.css, for a strict host's policy; the program then
+// takes it over, in the same language (web/frame.cpp), as it takes over the English one.
+function selfRatingStartWindow(texts) {
+    const own = texts?.startWindow;
+    const copy = document.querySelector("#Form0[data-shipped]");
+    const sheet = [...document.styleSheets].find((each) => each.href?.endsWith("/start.css"));
+    if (!own || !copy || !sheet) {
+        return false;
+    }
+    const build = ([tag, attributes, ...children]) => {
+        const element = document.createElement(tag);
+        for (const [name, value] of Object.entries(attributes)) {
+            element.setAttribute(name, value);
+        }
+        element.append(
+            ...children.map((child) => (typeof child === "string" ? child : build(child))),
+        );
+        return element;
+    };
+    const frame = build(own.frame);
+    for (const rule of own.rules) {
+        sheet.insertRule(rule, sheet.cssRules.length);
+    }
+    const root = document.documentElement;
+    root.lang = own.lang;
+    root.dir = own.dir;
+    copy.replaceWith(frame);
+    document.title = own.title;
+    root.classList.remove("another-language");
+    return true;
+}
+// The program starts, and takes the texts, once that window is drawn, a frame after it is in the
+// page: its start (its code instantiated, its first window taken over), in the tasks right after
+// the texts otherwise, would hold that frame back until it is done. Where no window was put in
+// (none came, or the page has no copy), or the page is not shown, at once.
 if (selfRatingLanguage.expected() !== "en") {
-    selfRatingLanguage.prepare(selfRatingLanguage.expected());
+    selfRatingLanguage.texts = selfRatingLanguage.prepare(selfRatingLanguage.expected()).then(
+        (texts) =>
+            new Promise((drawn) => {
+                const show = () => {
+                    // The program has the texts whatever becomes of the window: it builds its own.
+                    let shown = false;
+                    try {
+                        shown = selfRatingStartWindow(texts);
+                    } catch (error) {
+                        self.reportError?.(error);
+                    }
+                    if (shown && document.visibilityState === "visible") {
+                        requestAnimationFrame(() => setTimeout(() => drawn(texts)));
+                    } else {
+                        drawn(texts);
+                    }
+                };
+                // Before the program's scripts run, which the parser's end holds back.
+                if (document.readyState === "loading") {
+                    document.addEventListener("readystatechange", show, { once: true });
+                } else {
+                    show();
+                }
+            }),
+    );
 }

@@ -16,12 +16,19 @@
 // the window out for touch (its style, and the rules of style.css for the classes it gives the
 // frame), as rules for a phone's viewport, where the page shows its copy so laid out. The document here does only what the program does
 // while it starts: anything else fails the build.
+// The same window in every other language goes with that language's texts, into the site's
+// catalogues/LANGUAGE.json, which a page in that language alone fetches from its first moment
+// (web/start.js): the program run in that language, its window as elements to build, and their
+// places and faces as rules for that language's copy alone, which start.js puts in the page's
+// place of the English one as soon as the texts and faces are in.
 // Usage: node startwindow.mjs PROGRAM_DIR INDEX_HTML START_CSS STYLE_CSS OUT_INDEX_HTML OUT_START_CSS
-import { readFileSync, writeFileSync } from "node:fs";
+//        SITE_CATALOGUES
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import vm from "node:vm";
 
-const [program, indexIn, styleIn, pageStyle, indexOut, styleOut] = process.argv.slice(2);
+const [program, indexIn, styleIn, pageStyle, indexOut, styleOut, catalogues] =
+    process.argv.slice(2);
 
 const voidElements = new Set([
     "area",
@@ -354,9 +361,10 @@ function createElement(tag) {
     return proxy;
 }
 
-// The program, run over a document of its own in a viewport of the given size: the start window
-// that it opens there, in the form the page is to bring it.
-async function startWindow(viewport, touch) {
+// The program, run over a document of its own in a viewport of the given size, by a browser that
+// asks for the given language (with the catalogue the page would fetch for it, if any): the start
+// window that it opens there, in the form the page is to bring it.
+async function startWindow(viewport, touch, tag = "en-US", catalogue = null) {
     const html = createElement("html");
     html.lang = "en";
     const body = createElement("body");
@@ -377,7 +385,7 @@ async function startWindow(viewport, touch) {
 
     const context = {
         document,
-        navigator: { languages: ["en-US"] },
+        navigator: { languages: [tag] },
         Element,
         innerHeight: viewport.height,
         matchMedia: (query) => {
@@ -397,6 +405,18 @@ async function startWindow(viewport, touch) {
         clearTimeout,
     };
     context.window = context;
+    context.self = context;
+    if (catalogue) {
+        // As web/start.js prepares a catalogue: its texts once they (and its faces) are in.
+        context.selfRatingLanguage = {
+            prepare(name) {
+                if (name !== catalogue.name) {
+                    throw new Error(`the program chose ${name} for ${tag}, not ${catalogue.name}`);
+                }
+                return Promise.resolve(catalogue.texts);
+            },
+        };
+    }
     const started = new Promise((resolve, reject) => {
         context.Module = {
             instantiateWasm(imports, done) {
@@ -416,6 +436,10 @@ async function startWindow(viewport, touch) {
         filename: "self-rating.js",
     });
     await started;
+    // In another language the window opens once its texts are in, a few promises later.
+    for (let turn = 0; turn < 100 && !document.getElementById("Form0"); ++turn) {
+        await new Promise((resolve) => setImmediate(resolve));
+    }
 
     if (!document.getElementById("Form0")) {
         throw new Error("the program opened no start window");
@@ -426,10 +450,13 @@ async function startWindow(viewport, touch) {
         frame: context.Module.shippedStartWindow(),
         Module: context.Module,
         title: document.title,
+        lang: html.lang,
+        dir: html.dir,
     };
 }
 
-const { frame, Module, title } = await startWindow({ width: 1600, height: 1200 }, false);
+const desktopViewport = { width: 1600, height: 1200 };
+const { frame, Module, title } = await startWindow(desktopViewport, false);
 const language = frame.getAttribute("data-shipped");
 // The same window on a phone (a touch screen whose smaller side is under the core's phoneSide),
 // where the program lays it out for touch.
@@ -438,43 +465,99 @@ if (Math.min(phoneViewport.width, phoneViewport.height) >= Module.phoneSide) {
     throw new Error(`a phone's side is under ${Module.phoneSide}`);
 }
 const { frame: phoneFrame } = await startWindow(phoneViewport, true);
-
-// The styles the program gave, as rules that hold for the page's copy of the window alone.
-const selectorOf = (element) => {
-    if (element === frame) {
-        return `#${element.id}[data-shipped]`;
-    }
-    if (element.id) {
-        return `[data-shipped] #${element.id}`;
-    }
-    return `${selectorOf(element.parentNode)} > .${element.className.split(" ").join(".")}`;
-};
-let rules = "";
-for (const element of [frame, ...frame.descendants()]) {
-    const { declarations } = element.style;
-    if (declarations.size === 0) {
-        continue;
-    }
-    rules += `${selectorOf(element)} {\n`;
-    for (const [name, value] of declarations) {
-        rules += `    ${name}: ${value};\n`;
-    }
-    rules += "}\n";
-}
-// Hidden where the program would lay the window out otherwise: a viewport smaller than the frame
-// (its client area in the border and under the title bar, as the program draws it), but for a
-// phone, a touch screen whose smaller side is under the core's phoneSide (below).
 const { frameBorder, titleBar, phoneSide } = Module;
-const px = (element, name) => Number.parseInt(element.style.declarations.get(name), 10);
-const client = frame.querySelector(".client");
-const right = px(frame, "left") + px(client, "width") + 2 * frameBorder;
-const bottom = px(frame, "top") + px(client, "height") + 2 * frameBorder + titleBar;
 const phone = Math.ceil(phoneSide) - 1;
+const phoneMedia =
+    `(pointer: coarse) and (max-width: ${phone}px), ` +
+    `(pointer: coarse) and (max-height: ${phone}px)`;
+
+// What the program gave the styles of one language's window, as rules that hold for the page's
+// copy of the window in that language alone (each a selector and its declarations): on the
+// desktop, and on a phone what it gives there in place of that; beside them where the frame's
+// right and bottom edges stand, and the classes it gives the frame on a phone.
+function windowRules(frame, phoneFrame) {
+    const scope = `[data-shipped="${frame.getAttribute("data-shipped")}"]`;
+    const selectorOf = (element) => {
+        if (element === frame) {
+            return `#${element.id}${scope}`;
+        }
+        if (element.id) {
+            return `${scope} #${element.id}`;
+        }
+        return `${selectorOf(element.parentNode)} > .${element.className.split(" ").join(".")}`;
+    };
+    const rules = [];
+    for (const element of [frame, ...frame.descendants()]) {
+        const { declarations } = element.style;
+        if (declarations.size > 0) {
+            rules.push([selectorOf(element), [...declarations]]);
+        }
+    }
+    // The frame: its client area in the border and under the title bar, as the program draws it.
+    const px = (element, name) => Number.parseInt(element.style.declarations.get(name), 10);
+    const client = frame.querySelector(".client");
+    const right = px(frame, "left") + px(client, "width") + 2 * frameBorder;
+    const bottom = px(frame, "top") + px(client, "height") + 2 * frameBorder + titleBar;
+
+    const shippedElements = [frame, ...frame.descendants()];
+    const phoneElements = [phoneFrame, ...phoneFrame.descendants()];
+    const withoutClass = (element) =>
+        [...element.attributes]
+            .filter(([name]) => name !== "class")
+            .map(([name, value]) => `${name}=${value}`)
+            .join(" ");
+    if (
+        phoneElements.length !== shippedElements.length ||
+        shippedElements.some(
+            (element, index) =>
+                element.tagName !== phoneElements[index].tagName ||
+                withoutClass(element) !== withoutClass(phoneElements[index]) ||
+                element.textContent !== phoneElements[index].textContent,
+        )
+    ) {
+        throw new Error(
+            `the program builds the start window in ${scope} on a phone otherwise than on the desktop`,
+        );
+    }
+    const phoneRules = [];
+    const phoneClasses = [];
+    shippedElements.forEach((element, index) => {
+        const phoneElement = phoneElements[index];
+        const changed = [...phoneElement.style.declarations].filter(
+            ([name, value]) => element.style.declarations.get(name) !== value,
+        );
+        if (changed.length > 0) {
+            phoneRules.push([selectorOf(element), changed]);
+        }
+        const classes = phoneElement.className.split(" ");
+        const added = classes.filter((name) => name && !element.classList.contains(name));
+        if (added.length > 0 && element !== frame) {
+            throw new Error(`the program gives <${element.tagName}> the class ${added} on a phone`);
+        }
+        phoneClasses.push(...added);
+    });
+    return { rules, phoneRules, right, bottom, phoneClasses };
+}
+const printed = (rules, indent = "") =>
+    rules
+        .map(
+            ([selector, declarations]) =>
+                `${indent}${selector} {\n` +
+                declarations.map(([name, value]) => `${indent}    ${name}: ${value};\n`).join("") +
+                `${indent}}\n`,
+        )
+        .join("");
+
+const english = windowRules(frame, phoneFrame);
+const { right, bottom, phoneClasses } = english;
 if (![right, bottom, phone].every(Number.isFinite)) {
     throw new Error(
         `the program gave no frame's size: ${right}×${bottom}, phones under ${phoneSide}`,
     );
 }
+let rules = printed(english.rules);
+// Hidden where the program would lay the window out otherwise: a viewport smaller than the frame,
+// but for a phone, a touch screen whose smaller side is under the core's phoneSide (below).
 rules +=
     `@media (max-width: ${right - 1}px), (max-height: ${bottom - 1}px) {\n` +
     "    [data-shipped] {\n        visibility: hidden;\n    }\n}\n";
@@ -484,45 +567,9 @@ rules +=
 // page's style sheet for the classes that it gives the window there (its layout for touch), each
 // written to hold for the page's copy alone. Those come after every other rule for the copy, as
 // the program's own do.
-const shippedElements = [frame, ...frame.descendants()];
-const phoneElements = [phoneFrame, ...phoneFrame.descendants()];
-const withoutClass = (element) =>
-    [...element.attributes]
-        .filter(([name]) => name !== "class")
-        .map(([name, value]) => `${name}=${value}`)
-        .join(" ");
-if (
-    phoneElements.length !== shippedElements.length ||
-    shippedElements.some(
-        (element, index) =>
-            element.tagName !== phoneElements[index].tagName ||
-            withoutClass(element) !== withoutClass(phoneElements[index]) ||
-            element.textContent !== phoneElements[index].textContent,
-    )
-) {
-    throw new Error("the program builds the start window on a phone otherwise than on the desktop");
-}
-let phoneRules = "    [data-shipped] {\n        visibility: visible;\n    }\n";
-const phoneClasses = [];
-shippedElements.forEach((element, index) => {
-    const phoneElement = phoneElements[index];
-    const changed = [...phoneElement.style.declarations].filter(
-        ([name, value]) => element.style.declarations.get(name) !== value,
-    );
-    if (changed.length > 0) {
-        phoneRules += `    ${selectorOf(element)} {\n`;
-        for (const [name, value] of changed) {
-            phoneRules += `        ${name}: ${value};\n`;
-        }
-        phoneRules += "    }\n";
-    }
-    const classes = phoneElement.className.split(" ");
-    const added = classes.filter((name) => name && !element.classList.contains(name));
-    if (added.length > 0 && element !== frame) {
-        throw new Error(`the program gives <${element.tagName}> the class ${added} on a phone`);
-    }
-    phoneClasses.push(...added);
-});
+let phoneRules =
+    "    [data-shipped] {\n        visibility: visible;\n    }\n" +
+    printed(english.phoneRules, "    ");
 // The page's style sheet, rule by rule at its top level (what is in an at-rule's block holds for
 // other media, where the page does not show its copy).
 const sheetRules = [];
@@ -569,9 +616,7 @@ for (const name of phoneClasses) {
 if (!phoneClasses.includes("touch")) {
     throw new Error("the program does not lay the start window out for touch on a phone");
 }
-rules +=
-    `@media (pointer: coarse) and (max-width: ${phone}px), ` +
-    `(pointer: coarse) and (max-height: ${phone}px) {\n${phoneRules}}\n`;
+rules += `@media ${phoneMedia} {\n${phoneRules}}\n`;
 
 const page = readFileSync(indexIn, "utf8");
 if (!page.includes("@START_WINDOW@")) {
@@ -600,3 +645,64 @@ writeFileSync(
         "\n/* The start window that the page brings, at its designed place (web/startwindow.mjs). */\n" +
         rules,
 );
+
+// Every other language's start window, with its texts (catalogues/LANGUAGE.json), for start.js
+// to put in the page's place of the English one: the program run in that language, on the desktop
+// and on a phone, its window as elements to build (a tag, its attributes, then its children, text
+// or elements), the page's language, direction and name as the program gives them, and the
+// window's places and faces as rules for that language's copy alone. What the page holds for
+// every language (where the copy is hidden, the layout for touch) is English's, and must be the
+// same in each.
+const tree = (element) => {
+    const attributes = Object.fromEntries(element.attributes);
+    for (const name of Object.keys(attributes)) {
+        if (name === "style" || name.startsWith("on")) {
+            throw new Error(`the program gives <${element.tagName}> the attribute ${name}`);
+        }
+    }
+    return [
+        element.tagName,
+        attributes,
+        ...element.childNodes.map((node) => (node instanceof Element ? tree(node) : node)),
+    ];
+};
+const compact = (rules) =>
+    rules.map(
+        ([selector, declarations]) =>
+            `${selector}{${declarations.map(([name, value]) => `${name}:${value}`).join(";")}}`,
+    );
+for (const file of readdirSync(catalogues)
+    .filter((name) => name.endsWith(".json"))
+    .sort()) {
+    const name = file.slice(0, -".json".length);
+    const tag = name.replace(/_/g, "-");
+    const where = path.join(catalogues, file);
+    const texts = JSON.parse(readFileSync(where, "utf8"));
+    const catalogue = { name, texts };
+    const own = await startWindow(desktopViewport, false, tag, catalogue);
+    const { frame: ownPhone } = await startWindow(phoneViewport, true, tag, catalogue);
+    if (own.frame.getAttribute("data-shipped") !== tag || own.lang !== tag) {
+        throw new Error(`for ${tag} the program built its start window in ${own.lang}`);
+    }
+    const ownRules = windowRules(own.frame, ownPhone);
+    if (
+        ownRules.right !== right ||
+        ownRules.bottom !== bottom ||
+        ownRules.phoneClasses.join(" ") !== phoneClasses.join(" ")
+    ) {
+        throw new Error(`in ${tag} the program places the start window otherwise than in English`);
+    }
+    texts.startWindow = {
+        lang: own.lang,
+        dir: own.dir,
+        title: own.title,
+        frame: tree(own.frame),
+        rules: [
+            ...compact(ownRules.rules),
+            ...(ownRules.phoneRules.length > 0
+                ? [`@media ${phoneMedia}{${compact(ownRules.phoneRules).join("")}}`]
+                : []),
+        ],
+    };
+    writeFileSync(where, JSON.stringify(texts) + "\n");
+}

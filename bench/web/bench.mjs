@@ -13,7 +13,7 @@
 // Runs take the pages in turn, in an order that rotates from run to run. With --languages, each
 // site is timed in each of the languages given (a browser speaking each), side by side in the
 // same runs, and each beside the first language.
-// Usage: node bench.mjs [--runs N] [--languages en-US,ja,hi] [SITE | NAME=SITE ...]
+// Usage: node bench.mjs [--runs N] [--languages en-US,ja,hi,bn] [SITE | NAME=SITE ...]
 //        (RUNS=N also sets the runs)
 import {
     mkdtempSync,

@@ -159,8 +159,27 @@ describe("every language offline after one visit", () => {
             assert.notEqual(title, "Evaluate yourself");
             await kept(page);
             await offline(page, server);
+            // The languages of the start windows that the page itself brings which the program
+            // takes over.
+            await page.evaluateOnNewDocument(() => {
+                window.takenOver = [];
+                new MutationObserver((records) => {
+                    for (const { target, oldValue } of records) {
+                        if (oldValue !== null && target.id === "Form0") {
+                            window.takenOver.push(oldValue);
+                        }
+                    }
+                }).observe(document, {
+                    subtree: true,
+                    attributeFilter: ["data-shipped"],
+                    attributeOldValue: true,
+                });
+            });
             await page.reload();
             await h.waitForWindow(page, "Form0");
+            // The page's own window, in the language's words from its catalogue kept on the first
+            // visit, is the one the program takes over.
+            assert.deepEqual(await page.evaluate(() => window.takenOver), [language]);
             assert.deepEqual(await ownFaces(page), faces);
             // In the language's own words, from its catalogue kept on the first visit.
             assert.equal(await page.$eval("html", (root) => root.lang), language);

@@ -78,11 +78,39 @@ describe("the page's own start window, before the program has come", () => {
         });
     }
 
-    it("in a browser that asks first for German, the English window is not shown", async () => {
+    // The English window is in the page, hidden, until the German one takes its place: on no
+    // frame is it shown, and the German one is, before the program has come.
+    it("in a browser that asks first for German, the English window is not shown, the German one is", async () => {
         const browser = await h.launch({ language: "de-DE" });
         try {
-            const before = await beforeTheProgram(browser, { width: 1600, height: 1200 });
-            assert.equal(before.shown, false);
+            const page = await browser.newPage();
+            page.setDefaultTimeout(h.limit);
+            await page.setViewport({ width: 1600, height: 1200 });
+            await page.evaluateOnNewDocument(() => {
+                window.englishShown = false;
+                const look = () => {
+                    const english = document.querySelector('#Form0[data-shipped="en"]');
+                    if (english && getComputedStyle(english).visibility !== "hidden") {
+                        window.englishShown = true;
+                    }
+                    requestAnimationFrame(look);
+                };
+                new MutationObserver(look).observe(document, { childList: true, subtree: true });
+                requestAnimationFrame(look);
+            });
+            await page.setRequestInterception(true);
+            page.on("request", (request) =>
+                request.url().endsWith("/self-rating.js") ? request.abort() : request.continue(),
+            );
+            await page.goto(t.server.url);
+            const german = await page.waitForSelector('#Form0[data-shipped="de"]');
+            assert.equal(
+                await german.evaluate((frame) => getComputedStyle(frame).visibility),
+                "visible",
+            );
+            assert.equal(await page.$eval("html", (root) => root.lang), "de");
+            assert.equal(await page.evaluate(() => window.englishShown), false);
+            await page.close();
         } finally {
             await browser.close();
         }

@@ -319,8 +319,10 @@ export async function firefoxUnderPolicy(url) {
 
 // Get started pressed on the page's own start window before the program has come (its script
 // held back until then): the press is kept by the page's first script and, once the program has
-// come, opens page 1, once; nothing violates the policy.
-export async function earlyPressUnderPolicy(browser, url) {
+// come, opens page 1, once; nothing violates the policy. In another language than English, the
+// window pressed is the one in its own words that the page's first script has put in the place of
+// the English one (the catalogue's `shipped` language tag).
+export async function earlyPressUnderPolicy(browser, url, shipped = "en") {
     // A context of its own, where no service worker of an earlier visit answers for the server.
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -332,7 +334,10 @@ export async function earlyPressUnderPolicy(browser, url) {
         new MutationObserver((records) => {
             for (const node of records.flatMap((record) => [...record.addedNodes])) {
                 if (node.dataset?.window) {
-                    window.windowsOpened.push(node.dataset.window);
+                    const { shipped } = node.dataset;
+                    window.windowsOpened.push(
+                        node.dataset.window + (shipped ? ` (${shipped})` : ""),
+                    );
                 }
             }
         }).observe(document, { childList: true, subtree: true });
@@ -350,7 +355,10 @@ export async function earlyPressUnderPolicy(browser, url) {
         h.within(program, "the program's script asked for"),
         violated,
     ]);
-    await Promise.race([page.waitForSelector("#Form0[data-shipped]"), violated]);
+    await Promise.race([
+        page.waitForSelector(`#Form0[data-shipped="${shipped}"]`, { visible: true }),
+        violated,
+    ]);
     const user = await h.User.of(page);
     await user.click(h.control("Form0", "Command1"));
     await user.click(h.control("Form0", "Command1"), { after: 0.4 });
@@ -364,7 +372,13 @@ export async function earlyPressUnderPolicy(browser, url) {
     );
     await script.continue();
     await Promise.race([h.waitForWindow(page, "Form1"), violated]);
-    assert.deepEqual(await page.evaluate(() => window.windowsOpened), ["Form0", "Form1"]);
+    // The page's own windows (the English one, then the one in its place), then page 1: the
+    // program built no start window of its own.
+    assert.deepEqual(await page.evaluate(() => window.windowsOpened), [
+        "Form0 (en)",
+        ...(shipped === "en" ? [] : [`Form0 (${shipped})`]),
+        "Form1",
+    ]);
     assert.deepEqual(violations, []);
     await context.close();
 }

@@ -25,6 +25,7 @@ for (const [name, policy] of [
         let server;
         let english;
         let chinese;
+        let arabic;
         before(async () => {
             server = await serveWithHeaders({
                 "Content-Security-Policy": policy,
@@ -32,10 +33,12 @@ for (const [name, policy] of [
             });
             english = await h.launch({ language: "en-US" });
             chinese = await h.launch({ language: "zh-CN" });
+            arabic = await h.launch({ language: "ar" });
         });
         after(async () => {
             await english?.close();
             await chinese?.close();
+            await arabic?.close();
             await server?.stop();
         });
 
@@ -53,6 +56,11 @@ for (const [name, policy] of [
 
         it("Get started pressed before the program has come opens page 1, with no violation", async () => {
             await earlyPressUnderPolicy(english, server.url);
+        });
+
+        // Built by the page's first script from the catalogue's elements and rules, mirrored.
+        it("Get started pressed on the page's own Arabic window before the program opens page 1, with no violation", async () => {
+            await earlyPressUnderPolicy(arabic, server.url, "ar");
         });
     });
 }

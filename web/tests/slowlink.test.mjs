@@ -135,9 +135,15 @@ async function openSlow(link, viewport = { width: 1600, height: 1200 }) {
     return { context, page, user, site };
 }
 
-// The program has taken the start window over: the focus is in it.
+// The program has taken the start window over, with the focus in it (where the page's own window
+// had put it already).
 const programReady = (page) =>
-    page.waitForFunction(() => document.activeElement?.closest("#Form0 [data-control]"));
+    page.waitForFunction(
+        () =>
+            window.selfRatingEarlyInput === undefined &&
+            document.getElementById("threshold") !== null &&
+            document.activeElement?.closest("#Form0 [data-control]"),
+    );
 
 const programHasCome = (page) =>
     page.evaluate(

@@ -328,6 +328,17 @@ val ShippingFrame(const WindowDesign &design, val frame)
         buttons[index].call<void>("setAttribute", std::string("aria-describedby"),
                                   GettingReadyId(design));
     }
+    // The first control of the Tab order has the focus from the page's first moment, as in the
+    // window that the program opens: a screen reader hears the same, and Tab goes on from there.
+    const val first = frame.call<val>(
+        "querySelector", std::string("#") + design.name + "-" + design.tabOrder.front());
+    if (!first.isNull())
+        first.call<void>("setAttribute", std::string("autofocus"), std::string(""));
+    // The page moves the focus by Tab in that order until the program has come (web/start.js).
+    std::string order;
+    for (const char *control : design.tabOrder)
+        order += (order.empty() ? "" : " ") + std::string(control);
+    frame.call<void>("setAttribute", std::string("data-tab-order"), order);
     val note = CreateElement("span");
     note.set("className", std::string("getting-ready"));
     note.set("id", GettingReadyId(design));
@@ -356,6 +367,10 @@ val ShippedFrame(const WindowDesign &design)
         buttons[index].call<void>("removeAttribute", std::string("aria-disabled"));
         buttons[index].call<void>("removeAttribute", std::string("aria-describedby"));
     }
+    frame.call<void>("removeAttribute", std::string("data-tab-order"));
+    const val first = frame.call<val>("querySelector", std::string("[autofocus]"));
+    if (!first.isNull())
+        first.call<void>("removeAttribute", std::string("autofocus"));
     const val note = document.call<val>("getElementById", GettingReadyId(design));
     if (!note.isNull())
         note.call<void>("remove");

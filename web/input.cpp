@@ -37,6 +37,8 @@ InputRules g_inputRules;
 // The click and double-click that follow a pointer press or release the rules ignored.
 bool g_dropClick = false;
 bool g_dropDoubleClick = false;
+// The event being handled was kept by the page before the program came (start.js).
+bool g_kept = false;
 // The keys by their code, as the input rules number them.
 std::map<std::string, std::uint64_t> g_keyNumbers;
 
@@ -258,7 +260,9 @@ void OnKeyEvent(val &event, const std::string &type, const std::string &windowNa
         return;
     if (key == WindowKey::Tab) {
         event.call<void>("preventDefault");
-        MoveFocus(*window, ControlOf(target), event["shiftKey"].as<bool>());
+        // A Tab kept by the page has moved the focus in the window it brought already.
+        if (!g_kept)
+            MoveFocus(*window, ControlOf(target), event["shiftKey"].as<bool>());
         return;
     }
     // No window has a default or a cancel button: Enter and Escape do nothing but on a control
@@ -378,6 +382,8 @@ void TakeEarlyInput()
         return;
     const val events = early["events"];
     view.set("selfRatingEarlyInput", val::undefined());
+    g_kept = true;
     for (int index = 0; index < events["length"].as<int>(); ++index)
         OnEvent(events[index]);
+    g_kept = false;
 }

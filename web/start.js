@@ -44,6 +44,24 @@ var selfRatingEarlyInput = {
     events: [],
     keep(event) {
         selfRatingEarlyInput.events.push(event);
+        if (event.type === "keydown" && (event.key === "Tab" || event.code === "Tab")) {
+            selfRatingEarlyInput.moveFocus(event);
+        }
+    },
+    // Tab moves the focus round the window that the page brings as the program's Tab does
+    // (web/input.cpp), in the order that the program wrote into it (web/frame.cpp), and not in
+    // the browser's, which would take it out of the page past the window's button. The program
+    // takes the window over with the focus where this has put it.
+    moveFocus(event) {
+        const frame = document.querySelector("[data-tab-order]");
+        if (frame) {
+            event.preventDefault();
+            const order = frame.dataset.tabOrder.split(" ");
+            const control = document.activeElement?.closest("[data-control]");
+            const at = frame.contains(control) ? order.indexOf(control.dataset.control) : -1;
+            const next = at < 0 ? 0 : (at + (event.shiftKey ? order.length - 1 : 1)) % order.length;
+            document.getElementById(`${frame.id}-${order[next]}`)?.focus();
+        }
     },
 };
 for (const type of selfRatingEarlyInput.types) {

@@ -105,6 +105,22 @@ foreach(browser chromium firefox)
     endforeach()
 endforeach()
 
+# The same in English with the program's WebAssembly held back until the pass has been round the
+# start window that the page brings, as on a slow link (screenreader_web@held,
+# screenreader_firefox@held).
+foreach(browser chromium firefox)
+    set(test screenreader_${browser}@held)
+    if(browser STREQUAL chromium)
+        set(test screenreader_web@held)
+    endif()
+    add_test(NAME ${test}
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/x-session dbus-run-session --
+            ${PROJECT_SOURCE_DIR}/web/tests/screenreader_check.py
+            ${CMAKE_CURRENT_BINARY_DIR}/site ${PROJECT_SOURCE_DIR}/translations en ${browser} held)
+    set_tests_properties(${test} PROPERTIES LABELS "screenreader;web;slow" TIMEOUT 900
+        ENVIRONMENT "GSETTINGS_BACKEND=memory")
+endforeach()
+
 # What a screen reader is given in Firefox: each window's dialog with its name and description,
 # the focused control and the page's name, read through AT-SPI through a keyboard pass
 # (web/tests/firefox_check.py), on a private X session and session bus, in English and in Arabic.

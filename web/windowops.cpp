@@ -255,12 +255,14 @@ void OpenWindow(Window window)
     // Past the start window, a pass is under way: leaving the page would lose it.
     if (window != Window::Form0)
         AskBeforeLeaving(true);
+    bool takenOver = false;
     if (!state) {
         state.emplace();
         state->number = ++g_windowsNumbered;
         // The start window comes with the page, painted before the program ran: taken over as is.
         state->element = ShippedFrame(design);
-        if (state->element.isNull()) {
+        takenOver = !state->element.isNull();
+        if (!takenOver) {
             state->element = BuildFrame(design);
             Desktop().call<void>("appendChild", state->element);
         }
@@ -268,9 +270,16 @@ void OpenWindow(Window window)
         Restore(design.name);
     }
     Fit(window, true);
-    // In the same task as the window it takes the place of goes: a screen reader hears of one
-    // move of the focus, into this window from the threshold (PutThreshold).
-    ControlElement(window, design.tabOrder.front()).call<void>("focus", FocusWithoutScrolling());
+    // The window the page brought keeps the focus on the control where the user had it (the
+    // page's own, or one clicked), so that a screen reader hears no move of it.
+    const val focused = Document()["activeElement"];
+    if (!takenOver || !state->element.call<bool>("contains", focused)
+        || focused.call<val>("closest", std::string("[data-control]")).isNull()) {
+        // In the same task as the window it takes the place of goes: a screen reader hears of
+        // one move of the focus, into this window from the threshold (PutThreshold).
+        ControlElement(window, design.tabOrder.front())
+            .call<void>("focus", FocusWithoutScrolling());
+    }
     SetDocumentTitle(DocumentTitle(design));
 }
 

@@ -8,8 +8,8 @@
 // start window, as the site's index.html does). "Painted" is the latest render time that the
 // browser's element timing reports for the window's title and every one of its controls (the
 // pictures' images among them; text once its font has come), counted from the start of the
-// navigation; "ready" is when the program has put the focus into the window, from when on it
-// takes input. Every page is served compressed, as real hosts serve them (bench/web/serve.mjs).
+// navigation; "ready" is when the program has taken the window over (its threshold is in the
+// page), from when on it takes input. Every page is served compressed, as real hosts serve them (bench/web/serve.mjs).
 // Runs take the pages in turn, in an order that rotates from run to run. With --languages, each
 // site is timed in each of the languages given (a browser speaking each), side by side in the
 // same runs, and each beside the first language.
@@ -91,7 +91,8 @@ if (floorSite) {
 }
 
 // Marks what is to be timed as it enters the document, before its first paint, and gathers the
-// render times that the browser reports for it, and when the focus first enters a control.
+// render times that the browser reports for it, and when the program takes the window over: the
+// page's own window has the focus on Get started before the program has come.
 function watch() {
     window.paintTimes = [];
     window.readyTime = null;
@@ -101,6 +102,9 @@ function watch() {
         }
     }).observe({ type: "element", buffered: true });
     const mark = () => {
+        if (window.readyTime === null && document.getElementById("threshold")) {
+            window.readyTime = performance.now();
+        }
         for (const element of document.querySelectorAll(
             "#Form0 .title, #Form0 .label, #Form0 button[data-control], #Form0 img",
         )) {
@@ -108,15 +112,6 @@ function watch() {
         }
     };
     new MutationObserver(mark).observe(document, { childList: true, subtree: true });
-    document.addEventListener(
-        "focusin",
-        (event) => {
-            if (window.readyTime === null && event.target.closest?.("[data-control]")) {
-                window.readyTime = performance.now();
-            }
-        },
-        true,
-    );
 }
 
 async function timed(browser, url, expected, program) {

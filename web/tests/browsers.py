@@ -59,6 +59,19 @@ FIREFOX_PREFERENCES = {
 }
 
 
+# The answers held back until a check lets them go (hold), by the file's path on the site.
+HELD = {}
+
+
+def hold(name):
+    """Holds the answer for the site's file NAME back from now until the function that this
+    returns is called: what comes before it then comes before the file, however busy the
+    machine."""
+    released = threading.Event()
+    HELD["/" + name] = released
+    return released.set
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -69,6 +82,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         name, _, seconds = os.environ.get("SELF_RATING_HOLD", "").partition(":")
         if name and self.path.split("?")[0] == "/" + name:
             time.sleep(float(seconds))
+        released = HELD.get(self.path.split("?")[0])
+        if released:
+            released.wait()
         super().do_GET()
 
 

@@ -299,7 +299,8 @@ export async function firefoxUnderPolicy(url) {
         await page.goto(url);
         await page.waitForFunction(
             () =>
-                document.activeElement?.dataset.control === "Command1" ||
+                (window.selfRatingEarlyInput === undefined &&
+                    document.activeElement?.dataset.control === "Command1") ||
                 window.selfRatingViolations.length > 0,
         );
         assert.deepEqual(await violations(), []);

@@ -12,8 +12,11 @@ makes the keyboard pass of tests/desktop/keyboard_walk.py through every window: 
 it waits for what Orca says of its effect. It fails on a window whose title, description (which
 window it is, its page number, the level whole) or focused control is not heard, on any word
 between the key and the window, and on an end of the program that is not told.
+With `held` after the browser, the program's WebAssembly is held back until the pass has been
+round the start window that the page brings and is back on Get started, as on a slow link: the
+page's window is heard and moves the focus alone, and the program takes it over from there.
 Usage: screenreader_check.py SITE-FOLDER TRANSLATIONS-FOLDER LANGUAGE (en or ar) [BROWSER
-(chromium, the default, or firefox)]; inside tools/x-session, on a private session bus
+(chromium, the default, or firefox) [held]]; inside tools/x-session, on a private session bus
 (dbus-run-session)."""
 
 import html
@@ -80,6 +83,16 @@ class WebWalk(Walk):
                    "the button %r" % self.start_again(),
                    lambda u: plain(u).startswith(self.start_again()))
 
+    # Called once the pass has been round the start window and is back on Get started.
+    round_done = None
+
+    def focus(self, key, where, target):
+        heard = super().focus(key, where, target)
+        if self.round_done and key == "Tab" and target == keyboard_walk.GET_STARTED:
+            self.round_done()
+            self.round_done = None
+        return heard
+
     def start_again(self):
         return self.texts.text("BrowserDocument", "Start again")
 
@@ -129,6 +142,7 @@ def said_at_load(lines):
 def main():
     site, translations, language = sys.argv[1:4]
     name, start_browser = BROWSERS[sys.argv[4] if len(sys.argv) > 4 else "chromium"]
+    held = sys.argv[5:] == ["held"]
     for command in ("speech-dispatcher", "xdotool"):
         if not shutil.which(command):
             fail("%s is missing; run tools/setup test" % command)
@@ -149,6 +163,7 @@ def main():
     states = (object_properties.STATE_NOT_CHECKED, object_properties.STATE_CHECKED)
 
     server = browsers.serve(site)
+    release = browsers.hold("self-rating.wasm") if held else None
     url = "http://127.0.0.1:%d/" % server.server_address[1]
     speech = orca = browser = None
     passed = False
@@ -170,6 +185,7 @@ def main():
         browser = start_browser(url, work, language, environment)
         walk = WebWalk(listener, texts, states, {"Orca": orca, name: browser})
         walk.keys_stamped_by_x = name == "Chromium"
+        walk.round_done = release
         start_title = texts.title(0)
 
         # The page as it loads: Orca names the browser's window and the page by the page's
@@ -209,6 +225,8 @@ def main():
         print("ok: %d utterances, none naming an object" % len(listener.heard))
         passed = True
     finally:
+        if release:
+            release()
         browsers.stop(browser, LIMIT)
         desktop.stop(orca)
         desktop.stop(speech)

@@ -12,6 +12,7 @@ import { createReadStream, statSync } from "node:fs";
 import http from "node:http";
 import path from "node:path";
 import { describe, it } from "node:test";
+import { startWindow } from "./designs.mjs";
 import * as h from "./harness.mjs";
 
 const types = {
@@ -135,9 +136,15 @@ async function openSlow(link, viewport = { width: 1600, height: 1200 }) {
     return { context, page, user, site };
 }
 
-// The program has taken the start window over: the focus is in it.
+// The program has taken the start window over, with the focus in it (where the page's own window
+// had put it already).
 const programReady = (page) =>
-    page.waitForFunction(() => document.activeElement?.closest("#Form0 [data-control]"));
+    page.waitForFunction(
+        () =>
+            window.selfRatingEarlyInput === undefined &&
+            document.getElementById("threshold") !== null &&
+            document.activeElement?.closest("#Form0 [data-control]"),
+    );
 
 const programHasCome = (page) =>
     page.evaluate(
@@ -271,9 +278,22 @@ for (const link of links) {
                 },
             },
             {
+                // Tab round the window to Get started, from wherever the focus is yet (the page
+                // gives Get started the focus once its style has come), then Space.
                 name: "Tab and Space before the program has come",
-                before: async ({ user }) => {
-                    await user.press("Tab");
+                before: async ({ page, user }) => {
+                    const movedFrom = (was) =>
+                        (document.activeElement?.closest("[data-control]")?.dataset.control ??
+                            null) !== was;
+                    for (let tab = 0; tab <= startWindow.tabOrder.length; ++tab) {
+                        const from = await h.focused(page);
+                        await user.press("Tab");
+                        await page.waitForFunction(movedFrom, {}, from);
+                        if ((await h.focused(page)) === "Command1") {
+                            break;
+                        }
+                    }
+                    assert.equal(await h.focused(page), "Command1", "Tab reaches Get started");
                     await user.press(" ");
                 },
             },

@@ -3,6 +3,7 @@
 
 #include "common/input.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool InputRules::WithinInterval(const Moment &earlier, const Moment &later,
@@ -119,4 +120,17 @@ WindowKey BrowserKey(std::string_view key, std::string_view code)
         : code == "Enter" || code == "NumpadEnter" ? WindowKey::Enter
         : code == "Space"                          ? WindowKey::Space
                                                    : WindowKey::Other;
+}
+
+const char *NextInTabOrder(std::span<const char *const> order, std::string_view from,
+                           bool backwards)
+{
+    if (order.empty())
+        return nullptr;
+    const auto at = std::find(order.begin(), order.end(), from);
+    if (at == order.end())
+        return order.front();
+    const std::size_t count = order.size();
+    const auto index = static_cast<std::size_t>(at - order.begin());
+    return order[(index + (backwards ? count - 1 : 1)) % count];
 }

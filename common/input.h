@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // The rules that keep what the user aimed at one window from acting anywhere else, over plain
@@ -140,3 +141,8 @@ enum class WindowKey { Other, Tab, Enter, Space };
 // where the browser leaves it unnamed ("Unidentified": WebKitGTK's Shift+Tab) or gives none, the
 // code does, for the keys that every layout puts in the same place.
 WindowKey BrowserKey(std::string_view key, std::string_view code);
+
+// The control that Tab moves the focus to from the given one, round the window's Tab order
+// (Shift+Tab: backwards); the first of the order where the focus is on none of its controls.
+const char *NextInTabOrder(std::span<const char *const> order, std::string_view from,
+                           bool backwards);

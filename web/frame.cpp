@@ -8,6 +8,7 @@
 
 #include "common/fit.h"
 #include "common/fontstandins.h"
+#include "common/input.h"
 #include "common/linepitch.h"
 #include "common/spoken.h"
 #include "content/translatable.h"
@@ -338,11 +339,22 @@ val ShippingFrame(const WindowDesign &design, val frame)
         "querySelector", std::string("#") + design.name + "-" + design.tabOrder.front());
     if (!first.isNull())
         first.call<void>("setAttribute", std::string("autofocus"), std::string(""));
-    // The page moves the focus by Tab in that order until the program has come (web/start.js).
-    std::string order;
-    for (const char *control : design.tabOrder)
-        order += (order.empty() ? "" : " ") + std::string(control);
-    frame.call<void>("setAttribute", std::string("data-tab-order"), order);
+    // Until the program has come, the page moves the focus by Tab where the program's Tab would
+    // (web/start.js): each control names the controls before and after it, and the window the
+    // first.
+    const auto id
+        = [&design](const char *control) { return std::string(design.name) + "-" + control; };
+    for (const char *control : design.tabOrder) {
+        val element = frame.call<val>("querySelector", "#" + id(control));
+        if (element.isNull())
+            continue;
+        element.call<void>("setAttribute", std::string("data-tab-next"),
+                           id(NextInTabOrder(design.tabOrder, control, false)));
+        element.call<void>("setAttribute", std::string("data-tab-previous"),
+                           id(NextInTabOrder(design.tabOrder, control, true)));
+    }
+    frame.call<void>("setAttribute", std::string("data-tab-first"),
+                     id(NextInTabOrder(design.tabOrder, "", false)));
     val note = CreateElement("span");
     note.set("className", std::string("getting-ready"));
     note.set("id", GettingReadyId(design));
@@ -371,7 +383,12 @@ val ShippedFrame(const WindowDesign &design)
         buttons[index].call<void>("removeAttribute", std::string("aria-disabled"));
         buttons[index].call<void>("removeAttribute", std::string("aria-describedby"));
     }
-    frame.call<void>("removeAttribute", std::string("data-tab-order"));
+    frame.call<void>("removeAttribute", std::string("data-tab-first"));
+    const val moves = frame.call<val>("querySelectorAll", std::string("[data-tab-next]"));
+    for (int index = 0; index < moves["length"].as<int>(); ++index) {
+        moves[index].call<void>("removeAttribute", std::string("data-tab-next"));
+        moves[index].call<void>("removeAttribute", std::string("data-tab-previous"));
+    }
     const val first = frame.call<val>("querySelector", std::string("[autofocus]"));
     if (!first.isNull())
         first.call<void>("removeAttribute", std::string("autofocus"));

@@ -81,15 +81,8 @@ void Drop(val &event)
 
 void MoveFocus(Window window, const std::string &from, bool backwards)
 {
-    const std::vector<const char *> &order = DesignOf(window).tabOrder;
-    const int count = static_cast<int>(order.size());
-    int at = -1;
-    for (int index = 0; index < count; ++index) {
-        if (from == order[index])
-            at = index;
-    }
-    const int next = at < 0 ? 0 : (at + (backwards ? count - 1 : 1)) % count;
-    ControlElement(window, order[next]).call<void>("focus");
+    ControlElement(window, NextInTabOrder(DesignOf(window).tabOrder, from, backwards))
+        .call<void>("focus");
 }
 
 // Fills in the event's time and window, and asks the input rules of it.

@@ -48,19 +48,21 @@ var selfRatingEarlyInput = {
             selfRatingEarlyInput.moveFocus(event);
         }
     },
-    // Tab moves the focus round the window that the page brings as the program's Tab does
-    // (web/input.cpp), in the order that the program wrote into it (web/frame.cpp), and not in
-    // the browser's, which would take it out of the page past the window's button. The program
-    // takes the window over with the focus where this has put it.
+    // Tab moves the focus round the window that the page brings where the program's Tab would
+    // (web/input.cpp), as the program wrote into it (web/frame.cpp), and not where the browser's
+    // would, out of the page past the window's button. The program takes the window over with the
+    // focus where this has put it.
     moveFocus(event) {
-        const frame = document.querySelector("[data-tab-order]");
+        const frame = document.querySelector("[data-tab-first]");
         if (frame) {
             event.preventDefault();
-            const order = frame.dataset.tabOrder.split(" ");
-            const control = document.activeElement?.closest("[data-control]");
-            const at = frame.contains(control) ? order.indexOf(control.dataset.control) : -1;
-            const next = at < 0 ? 0 : (at + (event.shiftKey ? order.length - 1 : 1)) % order.length;
-            document.getElementById(`${frame.id}-${order[next]}`)?.focus();
+            const control = document.activeElement?.closest("[data-tab-next]");
+            const next = !frame.contains(control)
+                ? frame.dataset.tabFirst
+                : event.shiftKey
+                  ? control.dataset.tabPrevious
+                  : control.dataset.tabNext;
+            document.getElementById(next)?.focus();
         }
     },
 };

@@ -1283,6 +1283,30 @@ void BrowserKeysRead()
     }
 }
 
+// Tab and Shift+Tab go round a window's Tab order, from wherever the focus is.
+void TabGoesRoundTheWindow()
+{
+    const std::vector<const char *> order = {"Cmd1", "Image1", "Image2"};
+    const struct
+    {
+        const char *from;
+        bool backwards;
+        const char *to;
+    } cases[] = {
+        {"Cmd1", false, "Image1"}, {"Image1", false, "Image2"}, {"Image2", false, "Cmd1"},
+        {"Cmd1", true, "Image2"},  {"Image2", true, "Image1"},  {"Image1", true, "Cmd1"},
+        {"", false, "Cmd1"},       {"", true, "Cmd1"},          {"Label1", false, "Cmd1"},
+    };
+    for (const auto &test : cases) {
+        Check(std::string_view(NextInTabOrder(order, test.from, test.backwards)) == test.to,
+              std::string("Tab from '") + test.from + (test.backwards ? "' backwards" : "'"));
+    }
+    const std::vector<const char *> one = {"Cmd1"};
+    Check(std::string_view(NextInTabOrder(one, "Cmd1", false)) == "Cmd1",
+          "Tab in a one-control window");
+    Check(NextInTabOrder({}, "Cmd1", false) == nullptr, "Tab in a window with no control");
+}
+
 // A font of the designs names the design's own family where the system has it, with the stand-ins
 // for its language's letters after it, and where the system lacks it the stand-ins alone, so that
 // the family is not looked for first.
@@ -1342,6 +1366,7 @@ int main()
     PageEvaluationHolds();
     RatingHolds();
     BrowserKeysRead();
+    TabGoesRoundTheWindow();
     FontFamiliesNameTheSystemsOwn();
     if (g_failures != 0) {
         std::printf("%d of the core's rules fail\n", g_failures);

@@ -18,8 +18,8 @@ const [getStarted] = order;
 
 // A page of a context of its own (an empty cache), whose WebAssembly is answered only once the
 // test releases it.
-async function openHeld() {
-    const context = await t.browser.createBrowserContext();
+async function openHeld(browser = t.browser) {
+    const context = await browser.createBrowserContext();
     const page = await context.newPage();
     page.setDefaultTimeout(h.limit);
     await page.setViewport({ width: 1600, height: 1200 });
@@ -129,4 +129,34 @@ describe("before the program has come", { concurrency: true }, () => {
             }
         });
     }
+});
+
+// In another language the page's window in the language's words takes the English one's place
+// before the program has come: the focus is on its Get started as in English, and Tab goes on
+// from there in its own window.
+describe("before the program has come, in another language", () => {
+    it("the window in the language's words has the focus, and Tab moves it round", async () => {
+        const browser = await h.launch({ language: "ja" });
+        try {
+            const { page, user, release } = await openHeld(browser);
+            await page.waitForSelector('#Form0[data-shipped="ja"]');
+            await expectFocus(page, getStarted, "once the window in Japanese is in");
+            await user.press("Tab");
+            await expectFocus(page, order[1], "Tab before the program");
+            await user.press("Tab", { shift: true });
+            await expectFocus(page, getStarted, "Shift+Tab before the program");
+            assert.equal(await programHasCome(page), false, "the program had not come");
+            release();
+            await page.waitForFunction(
+                () =>
+                    window.selfRatingEarlyInput === undefined &&
+                    document.getElementById("threshold") !== null,
+            );
+            await expectFocus(page, getStarted, "once the program has come");
+            await user.press(" ");
+            await h.waitForWindow(page, "Form1");
+        } finally {
+            await browser.close();
+        }
+    });
 });

@@ -87,38 +87,30 @@ add_custom_target(site ALL DEPENDS ${zip} site.stamp)
 # user's own settings. tools/web test runs these after the browser tests.
 enable_testing()
 foreach(browser chromium firefox)
-    foreach(language en ar)
+    # Each language, and English with the program's WebAssembly held back until the pass has been
+    # round the start window that the page brings, as on a slow link (@held).
+    foreach(variant en ar held)
         set(test screenreader_${browser})
         if(browser STREQUAL chromium)
             set(test screenreader_web)
         endif()
-        if(NOT language STREQUAL en)
-            set(test ${test}@${language})
+        if(NOT variant STREQUAL en)
+            set(test ${test}@${variant})
+        endif()
+        set(language ${variant})
+        set(held)
+        if(variant STREQUAL held)
+            set(language en)
+            set(held held)
         endif()
         add_test(NAME ${test}
             COMMAND ${PROJECT_SOURCE_DIR}/tools/x-session dbus-run-session --
                 ${PROJECT_SOURCE_DIR}/web/tests/screenreader_check.py
                 ${CMAKE_CURRENT_BINARY_DIR}/site ${PROJECT_SOURCE_DIR}/translations ${language}
-                ${browser})
+                ${browser} ${held})
         set_tests_properties(${test} PROPERTIES LABELS "screenreader;web;slow" TIMEOUT 900
             ENVIRONMENT "GSETTINGS_BACKEND=memory")
     endforeach()
-endforeach()
-
-# The same in English with the program's WebAssembly held back until the pass has been round the
-# start window that the page brings, as on a slow link (screenreader_web@held,
-# screenreader_firefox@held).
-foreach(browser chromium firefox)
-    set(test screenreader_${browser}@held)
-    if(browser STREQUAL chromium)
-        set(test screenreader_web@held)
-    endif()
-    add_test(NAME ${test}
-        COMMAND ${PROJECT_SOURCE_DIR}/tools/x-session dbus-run-session --
-            ${PROJECT_SOURCE_DIR}/web/tests/screenreader_check.py
-            ${CMAKE_CURRENT_BINARY_DIR}/site ${PROJECT_SOURCE_DIR}/translations en ${browser} held)
-    set_tests_properties(${test} PROPERTIES LABELS "screenreader;web;slow" TIMEOUT 900
-        ENVIRONMENT "GSETTINGS_BACKEND=memory")
 endforeach()
 
 # What a screen reader is given in Firefox: each window's dialog with its name and description,

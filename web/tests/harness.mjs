@@ -148,6 +148,11 @@ export function windows(page) {
     return page.$$eval("[data-window]", (frames) => frames.map((frame) => frame.dataset.window));
 }
 
+// Whether the program has come and taken the start window over from the page's own (a function
+// for the page: page.evaluate or page.waitForFunction).
+export const programHasCome = () =>
+    window.selfRatingEarlyInput === undefined && document.getElementById("threshold") !== null;
+
 export async function waitForWindow(page, name) {
     await page.waitForFunction(
         (wanted) => {

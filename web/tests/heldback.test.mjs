@@ -38,13 +38,6 @@ async function openHeld(browser = t.browser) {
     return { context, page, user, release };
 }
 
-const programHasCome = (page) =>
-    page.evaluate(
-        () =>
-            window.selfRatingEarlyInput === undefined &&
-            document.getElementById("threshold") !== null,
-    );
-
 async function expectFocus(page, name, what) {
     try {
         await page.waitForFunction(
@@ -84,18 +77,18 @@ describe("before the program has come", { concurrency: true }, () => {
                     await user.click(h.control("Form0", test.click));
                 }
                 await expectFocus(page, test.focus, "before the program");
-                assert.equal(await programHasCome(page), false, "the program had not come");
+                assert.equal(
+                    await page.evaluate(h.programHasCome),
+                    false,
+                    "the program had not come",
+                );
                 // The same element will hold the focus once the program has taken the window over.
                 await page.$eval(h.control("Form0", test.focus), (element) => {
                     element.dataset.putBefore = "";
                 });
 
                 release();
-                await page.waitForFunction(
-                    () =>
-                        window.selfRatingEarlyInput === undefined &&
-                        document.getElementById("threshold") !== null,
-                );
+                await page.waitForFunction(h.programHasCome);
                 assert.deepEqual(await h.windows(page), ["Form0"]);
                 await expectFocus(page, test.focus, "once the program has come");
                 assert.equal(
@@ -145,13 +138,9 @@ describe("before the program has come, in another language", () => {
             await expectFocus(page, order[1], "Tab before the program");
             await user.press("Tab", { shift: true });
             await expectFocus(page, getStarted, "Shift+Tab before the program");
-            assert.equal(await programHasCome(page), false, "the program had not come");
+            assert.equal(await page.evaluate(h.programHasCome), false, "the program had not come");
             release();
-            await page.waitForFunction(
-                () =>
-                    window.selfRatingEarlyInput === undefined &&
-                    document.getElementById("threshold") !== null,
-            );
+            await page.waitForFunction(h.programHasCome);
             await expectFocus(page, getStarted, "once the program has come");
             await user.press(" ");
             await h.waitForWindow(page, "Form1");

@@ -146,13 +146,6 @@ const programReady = (page) =>
             document.activeElement?.closest("#Form0 [data-control]"),
     );
 
-const programHasCome = (page) =>
-    page.evaluate(
-        () =>
-            window.selfRatingEarlyInput === undefined &&
-            document.getElementById("threshold") !== null,
-    );
-
 // The dark pixels of an element as drawn: those of its text.
 async function inkOf(page, selector) {
     const shot = await (await page.$(selector)).screenshot({ encoding: "base64" });
@@ -195,7 +188,7 @@ for (const link of links) {
         it(`the start window's text is drawn at once, and its button says it is getting ready`, async () => {
             const { context, page, site } = await openSlow(link);
             try {
-                assert.equal(await programHasCome(page), false);
+                assert.equal(await page.evaluate(h.programHasCome), false);
                 assert.deepEqual(
                     await page.evaluate(() =>
                         [...document.fonts]
@@ -350,7 +343,7 @@ for (const link of links) {
                     if (press.before) {
                         await press.before(opened);
                         assert.equal(
-                            await programHasCome(opened.page),
+                            await opened.page.evaluate(h.programHasCome),
                             false,
                             "the program had not come",
                         );

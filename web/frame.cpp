@@ -263,10 +263,6 @@ val BuildFrame(const WindowDesign &design)
     titleBar.set("className", std::string("titlebar"));
     val icon = CreateElement("img");
     icon.set("className", std::string("icon"));
-    // Asked for with the faces and the style sheet: an image this small is otherwise fetched at
-    // low priority, behind the program's scripts and WebAssembly, and the window that the page
-    // brings was painted whole only once it had come.
-    icon.call<void>("setAttribute", std::string("fetchpriority"), std::string("high"));
     SetIcon(icon, design.icon);
     icon.set("alt", std::string(""));
     icon.set("draggable", false);
